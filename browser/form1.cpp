@@ -1,0 +1,270 @@
+#include "form1.h"
+
+#include "backdrop.h"
+#include "formlayout.h"
+#include "portrait.h"
+#include "portraitloader.h"
+#include "settingsfile.h"
+#include "person_data/loadlist.h"
+#include "person_data/namescan.h"
+#include "person_data/trim.h"
+#include "search/findhit.h"
+#include "search/search.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringListModel>
+
+namespace taldoreth {
+namespace {
+
+// The browse list shows at most 1001 rows of a file when a name is clicked.
+constexpr qsizetype lastBrowsedRow = 1000;
+
+const QString firstDataFile = QStringLiteral("ao.csv");
+
+// Where the client area opens on the screen: 225 and 765 twips from the left and the top.
+constexpr int clientScreenLeft = 15;
+constexpr int clientScreenTop = 51;
+
+} // namespace
+
+Form1::Form1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Database of Taldoreth"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/taldoreth/icon-16.png"));
+    icon.addFile(QStringLiteral(":/taldoreth/icon-32.png"));
+    setWindowIcon(icon);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    m_backdrop = new Backdrop(this);
+    m_backdrop->setFixedSize(clientWidth, clientHeight);
+    setCentralWidget(m_backdrop);
+    buildControls(m_backdrop);
+    buildMenus();
+    connectControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setGeometry(clientScreenLeft, clientScreenTop - menuBar()->sizeHint().height(), width(),
+                height());
+
+    m_fname = firstDataFile;
+    m_list1Names->setStringList(loadlist(m_fname, m_table, false));
+    m_kop = nameSearchKop;
+    if (std::optional<int> colour = readColourSetting(settingsFileName))
+        m_backdrop->setColourNumber(*colour);
+}
+
+void Form1::buildMenus()
+{
+    QMenu *modes = menuBar()->addMenu(QStringLiteral("検索オプション"));
+    modes->setObjectName(QStringLiteral("mnuken"));
+    for (const SearchMode &mode : searchModes()) {
+        QAction *item = modes->addAction(mode.menuCaption);
+        item->setObjectName(mode.menuItemName);
+        connect(item, &QAction::triggered, this, [this, &mode] { chooseSearchMode(mode); });
+    }
+    QAction *end = menuBar()->addAction(QStringLiteral("終了"));
+    end->setObjectName(QStringLiteral("mnuend"));
+    connect(end, &QAction::triggered, this, [this] {
+        close();
+        QCoreApplication::quit();
+    });
+}
+
+void Form1::connectControls()
+{
+    for (std::size_t field = 0; field < fieldCount; ++field)
+        m_boxes[field] = m_backdrop->findChild<QWidget *>(fieldName(Field(field)));
+    m_list1 = m_backdrop->findChild<QListView *>(QStringLiteral("List1"));
+    m_list2 = m_backdrop->findChild<QListView *>(QStringLiteral("List2"));
+    m_list1Names = qobject_cast<QStringListModel *>(m_list1->model());
+    m_list2Names = qobject_cast<QStringListModel *>(m_list2->model());
+    m_portrait = m_backdrop->findChild<QLabel *>(QStringLiteral("Image1"));
+    m_kensaku = m_backdrop->findChild<QLineEdit *>(QStringLiteral("kensaku"));
+    m_lblken = m_backdrop->findChild<QLabel *>(QStringLiteral("lblken"));
+
+    for (const KanaGroup &group : kanaGroups()) {
+        auto *button = m_backdrop->findChild<QPushButton *>(group.buttonName);
+        connect(button, &QPushButton::clicked, this, [this, &group] { kanaButtonClicked(group); });
+    }
+    connect(m_backdrop->findChild<QPushButton *>(QStringLiteral("Command12")),
+            &QPushButton::clicked, this, &Form1::Command12Click);
+
+    // Like a classic list box, a list acts when its selected entry changes, by mouse or keys.
+    connect(m_list1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    List1Click();
+            });
+    connect(m_list2->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    List2Click();
+            });
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    m_closed = true;
+    writeColourSetting(settingsFileName, m_backdrop->colourNumber());
+    event->accept();
+}
+
+void Form1::kanaButtonClicked(const KanaGroup &group)
+{
+    m_list1->setEnabled(true);
+    m_list1->show();
+    m_list2->hide();
+    m_list1Names->setStringList({});
+    clearPortrait();
+    m_fname = group.fileName;
+    m_list1Names->setStringList(loadlist(m_fname, m_table, group.listCapped));
+    tclear();
+}
+
+void Form1::List1Click()
+{
+    tclear();
+    clearPortrait();
+    if (!yieldToEvents())
+        return;
+    showname(m_fname, selectedText(m_list1));
+}
+
+void Form1::chooseSearchMode(const SearchMode &mode)
+{
+    m_kop = mode.kop;
+    m_lblken->setText(mode.prompt);
+    m_kensaku->setFocus();
+}
+
+void Form1::Command12Click()
+{
+    m_list1->hide();
+    m_list2->show();
+    m_list2Names->setStringList({});
+    clearPortrait();
+
+    SearchOutcome outcome = runSearch(m_kop, m_kensaku->text(), m_table);
+    if (outcome.fname)
+        m_fname = *outcome.fname;
+    m_list2Names->setStringList(outcome.names);
+    if (outcome.message)
+        showMessage(*outcome.message);
+}
+
+void Form1::List2Click()
+{
+    tclear();
+    clearPortrait();
+    if (!yieldToEvents())
+        return;
+    findhits(m_kop, m_fname, selectedText(m_list2), m_table,
+             [this](qsizetype row) { showhit(row); });
+}
+
+void Form1::tclear()
+{
+    for (QLineEdit *box : m_backdrop->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
+        box->clear();
+    for (QPlainTextEdit *box :
+         m_backdrop->findChildren<QPlainTextEdit *>(Qt::FindDirectChildrenOnly))
+        box->clear();
+}
+
+void Form1::clearPortrait()
+{
+    m_portrait->clear();
+}
+
+bool Form1::yieldToEvents()
+{
+    QCoreApplication::processEvents();
+    return !m_closed;
+}
+
+void Form1::showname(const QString &file, const QString &name)
+{
+    forEachNamedRow(file, name, m_table, -1, lastBrowsedRow,
+                    [this](qsizetype row) { showrec(row); });
+}
+
+void Form1::showrec(qsizetype row)
+{
+    fill(m_table.record(row));
+    showPortraitNamedInBox();
+}
+
+void Form1::showhit(qsizetype row)
+{
+    PersonRecord person = m_table.record(row);
+    for (QString &text : person.fields)
+        text = trimmed(text);
+    person[Field::gazo] = hitImageName(m_table.text(row, Field::gazo));
+    fill(person);
+    showPortraitNamedInBox();
+}
+
+void Form1::fill(const PersonRecord &person)
+{
+    for (std::size_t field = 0; field < fieldCount; ++field)
+        setBoxText(Field(field), person.fields[field]);
+}
+
+void Form1::showPortraitNamedInBox()
+{
+    const QString imageName = boxText(Field::gazo);
+    if (imageName.size() < shortestImageName)
+        return;
+    setBoxText(Field::gazo, portraitBoxText(imageName));
+    const std::optional<QString> file = portraitFile(imageName);
+    if (!file)
+        return;
+    const QImage picture = loadPortrait(*file);
+    if (!picture.isNull())
+        m_portrait->setPixmap(QPixmap::fromImage(picture));
+}
+
+void Form1::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, searchMessageTitle, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+QString Form1::boxText(Field field) const
+{
+    QWidget *box = m_boxes[std::size_t(field)];
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
+}
+
+void Form1::setBoxText(Field field, const QString &text)
+{
+    QWidget *box = m_boxes[std::size_t(field)];
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else
+        qobject_cast<QPlainTextEdit *>(box)->setPlainText(text);
+}
+
+QString Form1::selectedText(const QListView *list)
+{
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+
+} // namespace taldoreth

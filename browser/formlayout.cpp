@@ -1,0 +1,215 @@
+#include "formlayout.h"
+
+#include "person_data/kanagroup.h"
+#include "roundedpanel.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringListModel>
+
+namespace taldoreth {
+namespace {
+
+constexpr int twipsPerPixel = 15;
+
+struct Twips
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+enum class Face { Mincho, Gothic };
+
+struct TextBoxSpec
+{
+    const char *name;
+    Twips place;
+    qreal pointSize;
+    Face face = Face::Mincho;
+    bool hidden = false;
+};
+
+struct LabelSpec
+{
+    int index;
+    const char16_t *caption;
+    Twips place;
+    bool hidden = false;
+};
+
+const TextBoxSpec textBoxes[] = {
+    { "namae", { 480, 240, 4215, 420 }, 14.25 },
+    { "betu", { 4800, 240, 2895, 420 }, 12 },
+    { "eigo", { 480, 960, 2895, 420 }, 14.25 },
+    { "giri", { 3600, 960, 3735, 420 }, 11.25 },
+    { "seinen", { 600, 2520, 975, 300 }, 9.75, Face::Gothic },
+    { "syu", { 1800, 2520, 2295, 300 }, 9.75 },
+    { "syu2", { 4200, 2520, 2295, 345 }, 9.75 },
+    { "botunen", { 600, 3240, 975, 300 }, 9.75 },
+    { "ketuen", { 1800, 3240, 2175, 300 }, 9.75 },
+    { "kankei", { 4080, 3240, 855, 300 }, 9.75 },
+    { "kani1", { 600, 3960, 2295, 300 }, 9.75 },
+    { "kani2", { 3000, 3960, 2295, 300 }, 9.75 },
+    { "kani3", { 5400, 3960, 2295, 300 }, 9.75 },
+    { "saku", { 600, 5880, 7095, 420 }, 9.75 },
+    { "syutten", { 600, 6600, 3495, 420 }, 9.75 },
+    { "gazo", { 4920, 6720, 855, 300 }, 9.75, Face::Mincho, true },
+    { "kyounen", { 5520, 3240, 735, 300 }, 9.75, Face::Gothic, true },
+};
+const TextBoxSpec explanationBox = { "setu", { 600, 4680, 7095, 780 }, 9.75 };
+const TextBoxSpec searchBox = { "kensaku", { 11040, 5640, 1455, 375 }, 9.75, Face::Gothic };
+
+const LabelSpec labels[] = {
+    { 0, u"名　前", { 1200, 0, 1455, 375 } },
+    { 12, u"別　名", { 5520, 0, 1455, 375 } },
+    { 1, u"ラテン・英語", { 1200, 720, 1695, 375 } },
+    { 2, u"ギリシア語", { 4320, 720, 1455, 375 } },
+    { 4, u"生　年", { 360, 2280, 1455, 375 } },
+    { 5, u"出身地", { 2160, 2280, 1575, 375 } },
+    { 7, u"没　年", { 360, 3000, 1455, 375 } },
+    { 10, u"血　縁", { 2160, 3000, 1455, 375 } },
+    { 11, u"関係", { 3840, 3000, 1335, 375 } },
+    { 13, u"官　職", { 1080, 3720, 1455, 375 } },
+    { 14, u"説　明", { 3240, 4440, 1455, 375 } },
+    { 15, u"著作・作品", { 3480, 5640, 1455, 375 } },
+    { 17, u"出　典", { 1440, 6360, 1815, 375 } },
+    { 16, u"享　年", { 5160, 3000, 1455, 375 }, true },
+};
+
+const Twips kanaButtonPlaces[] = {
+    { 10800, 3120, 615, 615 }, { 11400, 3120, 615, 615 }, { 12000, 3120, 615, 615 },
+    { 10800, 3720, 615, 615 }, { 11400, 3720, 615, 615 },
+};
+
+QRect toPixels(Twips place)
+{
+    return twipsToPixels(place.left, place.top, place.width, place.height);
+}
+
+QFont boldFont(Face face, qreal pointSize)
+{
+    QFont font(face == Face::Mincho ? minchoFace : gothicFace);
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+template<typename Widget>
+Widget *place(QWidget *client, const char *name, Twips where)
+{
+    auto *widget = new Widget(client);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(toPixels(where));
+    return widget;
+}
+
+void colourBase(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+void styleRecordBox(QWidget *box, const TextBoxSpec &spec)
+{
+    box->setFont(boldFont(spec.face, spec.pointSize));
+    colourBase(box, QColor(224, 224, 224));
+    box->setVisible(!spec.hidden);
+}
+
+QLabel *addLabel(QWidget *client, const QString &name, const QString &caption, Twips where,
+                 const QFont &font)
+{
+    auto *label = place<QLabel>(client, "", where);
+    label->setObjectName(name);
+    label->setText(caption);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton *addButton(QWidget *client, const QString &name, const QString &caption, Twips where,
+                       const QFont &font, const QColor &face)
+{
+    auto *button = place<QPushButton>(client, "", where);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setFont(font);
+    // A style sheet is the one way every style paints the whole face in the colour.
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                         " border: 1px solid #606060; }"
+                                         "QPushButton:pressed { border: 2px inset #404040; }")
+                                  .arg(face.name()));
+    return button;
+}
+
+QListView *addList(QWidget *client, const char *name, Twips where, const QColor &background)
+{
+    auto *list = place<QListView>(client, name, where);
+    list->setModel(new QStringListModel(list));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Uniform rows let a list of a hundred thousand names lay itself out at once.
+    list->setUniformItemSizes(true);
+    list->setFont(boldFont(Face::Gothic, 9));
+    colourBase(list, background);
+    return list;
+}
+
+} // namespace
+
+QRect twipsToPixels(int left, int top, int width, int height)
+{
+    return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
+                 height / twipsPerPixel);
+}
+
+void buildControls(QWidget *client)
+{
+    const QFont labelFont = boldFont(Face::Mincho, 11.25);
+    for (const LabelSpec &spec : labels) {
+        QLabel *label = addLabel(client, QStringLiteral("label1_%1").arg(spec.index),
+                                 QString::fromUtf16(spec.caption), spec.place, labelFont);
+        label->setVisible(!spec.hidden);
+    }
+
+    for (const TextBoxSpec &spec : textBoxes)
+        styleRecordBox(place<QLineEdit>(client, spec.name, spec.place), spec);
+    auto *explanation = place<QPlainTextEdit>(client, explanationBox.name, explanationBox.place);
+    explanation->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    styleRecordBox(explanation, explanationBox);
+
+    addList(client, "List1", { 7920, 360, 2535, 6540 }, QColor(255, 239, 192));
+    addList(client, "List2", { 7920, 360, 2535, 4380 }, QColor(255, 224, 192))->hide();
+
+    auto *portrait = place<QLabel>(client, "Image1", { 10680, 360, 2055, 2055 });
+    portrait->setScaledContents(true);
+
+    const QFont kanaFont = boldFont(Face::Gothic, 11.25);
+    const auto &groups = kanaGroups();
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        addButton(client, groups[i].buttonName, groups[i].caption, kanaButtonPlaces[i], kanaFont,
+                  QColor(223, 223, 192));
+
+    // Created before the search controls, so that it lies beneath them.
+    auto *panel = place<RoundedPanel>(client, "Shape1", { 10920, 4920, 1695, 1575 });
+    panel->setFillColour(QColor(64, 64, 64));
+
+    addButton(client, QStringLiteral("Command12"), QStringLiteral("検索"),
+              { 11400, 5040, 735, 495 }, boldFont(Face::Mincho, 12), QColor(255, 255, 192));
+    place<QLineEdit>(client, searchBox.name, searchBox.place)
+            ->setFont(boldFont(searchBox.face, searchBox.pointSize));
+    addLabel(client, QStringLiteral("lblken"), QStringLiteral("名前を入力"),
+             { 11040, 6120, 1455, 375 }, boldFont(Face::Gothic, 9));
+}
+
+} // namespace taldoreth

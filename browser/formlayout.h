@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace taldoreth {
+
+// The two faces of the window, asked for by their Japanese names; where they are missing the
+// nearest installed faces that show Japanese stand in.
+inline const QString minchoFace = QStringLiteral("ＭＳ Ｐ明朝");
+inline const QString gothicFace = QStringLiteral("ＭＳ Ｐゴシック");
+
+// The client area in pixels: 12945 × 7680 twips at 15 twips to a pixel.
+inline constexpr int clientWidth = 863;
+inline constexpr int clientHeight = 512;
+
+// Places and sizes are kept in twips (1/1440 inch) as the layout was drawn; 15 make a pixel.
+QRect twipsToPixels(int left, int top, int width, int height);
+
+// Creates every control of the record area, the lists and the right-hand column as children of
+// the client area, each named by its control name.
+void buildControls(QWidget *client);
+
+} // namespace taldoreth

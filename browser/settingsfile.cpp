@@ -1,0 +1,68 @@
+#include "settingsfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace taldoreth {
+namespace {
+
+// Only the first item matters; a huge or binary file is not read beyond this.
+constexpr qint64 settingsReadLimit = 4096;
+
+bool isBlank(char byte)
+{
+    return byte == ' ' || byte == '\t';
+}
+
+} // namespace
+
+std::optional<int> parseColourSetting(QByteArrayView content)
+{
+    qsizetype end = 0;
+    while (end < content.size() && content[end] != ',' && content[end] != '\r'
+           && content[end] != '\n')
+        ++end;
+    QByteArrayView item = content.first(end);
+    while (!item.isEmpty() && isBlank(item.front()))
+        item = item.sliced(1);
+    while (!item.isEmpty() && isBlank(item.back()))
+        item.chop(1);
+
+    bool negative = false;
+    if (!item.isEmpty() && (item.front() == '+' || item.front() == '-')) {
+        negative = item.front() == '-';
+        item = item.sliced(1);
+    }
+    if (item.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (char byte : item) {
+        if (byte < '0' || byte > '9')
+            return std::nullopt;
+        value = value * 10 + (byte - '0');
+        if (value > maximumColourNumber)
+            return std::nullopt; // also keeps the sum from overflowing
+    }
+    if (negative && value != 0)
+        return std::nullopt;
+    return int(value);
+}
+
+std::optional<int> readColourSetting(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parseColourSetting(file.read(settingsReadLimit));
+}
+
+bool writeColourSetting(const QString &path, int colourNumber)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QByteArray::number(colourNumber) + "\r\n");
+    return file.commit();
+}
+
+} // namespace taldoreth

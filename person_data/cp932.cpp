@@ -1,0 +1,166 @@
+#include "cp932.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/ucnv_err.h>
+
+#include <memory>
+
+namespace taldoreth {
+namespace {
+
+constexpr UChar replacementCharacter = 0xFFFD;
+
+// ICU's own substitute for a lone invalid byte is U+001A, which is also a real character of
+// the code page; U+FFFD keeps invalid input recognisable.
+void substituteReplacementCharacter(const void *, UConverterToUnicodeArgs *args, const char *,
+                                    int32_t, UConverterCallbackReason reason, UErrorCode *error)
+{
+    if (reason > UCNV_IRREGULAR)
+        return;
+    *error = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, &replacementCharacter, 1, 0, error);
+}
+
+struct ConverterCloser
+{
+    void operator()(UConverter *converter) const { ucnv_close(converter); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
+ConverterPtr openConverter()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    ConverterPtr converter(ucnv_open("windows-31j", &status));
+    if (U_FAILURE(status))
+        return {};
+    return converter;
+}
+
+UConverter *decoder()
+{
+    thread_local ConverterPtr converter = [] {
+        ConverterPtr opened = openConverter();
+        if (opened) {
+            UErrorCode status = U_ZERO_ERROR;
+            ucnv_setToUCallBack(opened.get(), substituteReplacementCharacter, nullptr, nullptr,
+                                nullptr, &status);
+        }
+        return opened;
+    }();
+    return converter.get();
+}
+
+UConverter *encoder()
+{
+    thread_local ConverterPtr converter = [] {
+        ConverterPtr opened = openConverter();
+        if (opened) {
+            UErrorCode status = U_ZERO_ERROR;
+            ucnv_setFromUCallBack(opened.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr,
+                                  nullptr, &status);
+        }
+        return opened;
+    }();
+    return converter.get();
+}
+
+// ICU's table for this code page follows IBM in swapping three control codes (0x1A, 0x1C and
+// 0x7F); Windows maps every byte below 0x80 to itself. These swaps undo that on either side.
+char16_t windowsControlFromIcu(char16_t unit)
+{
+    switch (unit) {
+    case 0x1C: return 0x1A;
+    case 0x7F: return 0x1C;
+    case 0x1A: return 0x7F;
+    default: return unit;
+    }
+}
+
+char16_t icuControlFromWindows(char16_t unit)
+{
+    switch (unit) {
+    case 0x1A: return 0x1C;
+    case 0x1C: return 0x7F;
+    case 0x7F: return 0x1A;
+    default: return unit;
+    }
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (char byte : bytes) {
+        if (static_cast<unsigned char>(byte) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString decodeCp932(QByteArrayView bytes)
+{
+    // Code page 932 maps every byte below 0x80 to the same code point, and such bytes are
+    // never part of a two-byte character's lead, so plain ASCII needs no converter.
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+
+    UConverter *converter = decoder();
+    if (!converter)
+        return QString(bytes.size(), QChar(replacementCharacter));
+
+    // Each byte yields at most one UTF-16 unit.
+    QString text(bytes.size(), Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_resetToUnicode(converter);
+    const int32_t length =
+            ucnv_toUChars(converter, reinterpret_cast<UChar *>(text.data()), int32_t(text.size()),
+                          bytes.data(), int32_t(bytes.size()), &status);
+    if (U_FAILURE(status))
+        return QString(bytes.size(), QChar(replacementCharacter));
+    text.truncate(length);
+    for (QChar &unit : text)
+        unit = QChar(windowsControlFromIcu(unit.unicode()));
+    return text;
+}
+
+std::optional<QByteArray> encodeCp932(const QString &windowsText, Cp932EncodeError *error)
+{
+    UConverter *converter = encoder();
+    if (!converter)
+        return std::nullopt;
+
+    QString text = windowsText;
+    for (QChar &unit : text)
+        unit = QChar(icuControlFromWindows(unit.unicode()));
+
+    QByteArray bytes;
+    bytes.resize(text.size() * 2 + 1);
+    const UChar *source = reinterpret_cast<const UChar *>(text.constData());
+    const UChar *sourceEnd = source + text.size();
+    char *target = bytes.data();
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_resetFromUnicode(converter);
+    ucnv_fromUnicode(converter, &target, bytes.data() + bytes.size(), &source, sourceEnd, nullptr,
+                     true, &status);
+    if (U_FAILURE(status)) {
+        if (error) {
+            // ICU has consumed the offending character (or surrogate pair) by now.
+            qsizetype position = source - reinterpret_cast<const UChar *>(text.constData());
+            qsizetype start = position - 1;
+            if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
+                --start;
+            start = qMax<qsizetype>(start, 0);
+            error->position = start;
+            const bool pair = start + 1 < text.size() && text.at(start).isHighSurrogate()
+                    && text.at(start + 1).isLowSurrogate();
+            error->character = pair ? QChar::surrogateToUcs4(text.at(start), text.at(start + 1))
+                                    : char32_t(text.at(start).unicode());
+        }
+        return std::nullopt;
+    }
+    bytes.truncate(target - bytes.data());
+    return bytes;
+}
+
+} // namespace taldoreth

@@ -1,0 +1,20 @@
+#include "namescan.h"
+
+#include "rowpass.h"
+#include "trim.h"
+
+namespace taldoreth {
+
+void forEachNamedRow(const QString &file, QStringView name, RecordTable &table,
+                     qsizetype counterStart, std::optional<qsizetype> lastRow,
+                     const std::function<void(qsizetype row)> &onMatch)
+{
+    const QStringView wanted = trimmedView(name);
+    readPass(file, table, counterStart, [&](const RecordTable &rows, qsizetype row) {
+        if (trimmedView(rows.text(row, Field::namae)) == wanted)
+            onMatch(row);
+        return !lastRow || row != *lastRow;
+    });
+}
+
+} // namespace taldoreth

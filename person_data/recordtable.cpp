@@ -1,0 +1,35 @@
+#include "recordtable.h"
+
+namespace taldoreth {
+
+void RecordTable::beginPass(QByteArray fileBytes)
+{
+    m_fileBytes = std::move(fileBytes);
+    std::fill(m_rows.begin(), m_rows.end(), RowSpans {});
+}
+
+void RecordTable::resizeTo(qsizetype highestIndex)
+{
+    m_rows.resize(std::size_t(highestIndex + 1));
+}
+
+void RecordTable::setRow(qsizetype row, const RowSpans &spans)
+{
+    m_rows.at(std::size_t(row)) = spans;
+}
+
+QString RecordTable::text(qsizetype row, Field field) const
+{
+    const ItemSpan span = m_rows.at(std::size_t(row))[static_cast<std::size_t>(field)];
+    return decodeItem(m_fileBytes, span);
+}
+
+PersonRecord RecordTable::record(qsizetype row) const
+{
+    PersonRecord person;
+    for (std::size_t field = 0; field < fieldCount; ++field)
+        person.fields[field] = text(row, static_cast<Field>(field));
+    return person;
+}
+
+} // namespace taldoreth

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "datafile.h"
+#include "personrecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace taldoreth {
+
+// The rows of the last read pass, indexed from 0. A row keeps where its items lie in the bytes
+// of its file, and an item is decoded only when somebody asks for it: most readers look at one
+// or three fields of each row.
+class RecordTable
+{
+public:
+    // A pass over a new file starts: the table holds that file's bytes from now on. Rows left
+    // by the earlier pass are emptied, since their items lay in bytes the table no longer has.
+    void beginPass(QByteArray fileBytes);
+
+    // Grows or shrinks the table so that its highest index is `highestIndex`. Growing is
+    // amortised, so a pass over many rows costs linear time.
+    void resizeTo(qsizetype highestIndex);
+    void setRow(qsizetype row, const RowSpans &spans);
+
+    qsizetype rowCount() const { return qsizetype(m_rows.size()); }
+    QString text(qsizetype row, Field field) const;
+    PersonRecord record(qsizetype row) const;
+
+private:
+    QByteArray m_fileBytes;
+    std::vector<RowSpans> m_rows;
+};
+
+} // namespace taldoreth

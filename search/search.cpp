@@ -1,0 +1,115 @@
+#include "search.h"
+
+#include "patternmatch.h"
+#include "person_data/kanagroup.h"
+#include "person_data/rowpass.h"
+#include "person_data/trim.h"
+#include "searchfiles.h"
+#include "searchmode.h"
+
+#include <functional>
+
+namespace taldoreth {
+namespace {
+
+using RowTest = std::function<bool(const RecordTable &rows, qsizetype row)>;
+
+void scanfile(const QString &file, bool capped, qsizetype counterStart, const RowTest &isHit,
+              RecordTable &table, QStringList &names)
+{
+    readPass(file, table, counterStart, [&](const RecordTable &rows, qsizetype row) {
+        if (isHit(rows, row))
+            names.append(rows.text(row, Field::namae));
+        return !(capped && row == searchCapRow);
+    });
+}
+
+// A field that passes the pattern test; a pattern that is not well formed passes every field,
+// so a faulty query lists rows instead of hiding them.
+bool passesPattern(const std::optional<Pattern> &pattern, const QString &field)
+{
+    return !pattern || pattern->matches(trimmedView(field));
+}
+
+SearchOutcome nameSearch(const QString &query, RecordTable &table)
+{
+    const std::optional<QString> groupFile = findgroup(query);
+    if (!groupFile)
+        return { {}, std::nullopt, refusedNameMessage };
+
+    // The counter starts at 1, so the capped scan sees at most 999 rows of the group file.
+    const std::optional<Pattern> pattern = Pattern::compile(QString(query + u'*'));
+    SearchOutcome outcome;
+    outcome.fname = *groupFile;
+    scanfile(*groupFile, true, 1, [&](const RecordTable &rows, qsizetype row) {
+        return passesPattern(pattern, rows.text(row, Field::namae));
+    }, table, outcome.names);
+    return outcome;
+}
+
+RowTest officeTest(const QString &query)
+{
+    return [pattern = Pattern::compile(QString(u'*' + query + u'*'))](const RecordTable &rows,
+                                                                      qsizetype row) {
+        for (Field office : { Field::kani1, Field::kani2, Field::kani3 }) {
+            if (passesPattern(pattern, rows.text(row, office)))
+                return true;
+        }
+        return false;
+    };
+}
+
+RowTest birthplaceTest(const QString &query)
+{
+    return [query](const RecordTable &rows, qsizetype row) {
+        return fieldContains(rows.text(row, Field::syu2), query)
+                || fieldContains(rows.text(row, Field::syu), query);
+    };
+}
+
+RowTest phraseTest(const QString &query)
+{
+    return [query](const RecordTable &rows, qsizetype row) {
+        return fieldContains(rows.text(row, Field::setu), query);
+    };
+}
+
+SearchOutcome allFilesSearch(const RowTest &isHit, RecordTable &table)
+{
+    SearchOutcome outcome;
+    for (const SearchedFile &file : searchedFiles())
+        scanfile(file.fileName, file.capped, 0, isHit, table, outcome.names);
+    return outcome;
+}
+
+} // namespace
+
+bool fieldContains(QStringView field, QStringView query)
+{
+    return !field.isEmpty() && field.contains(query);
+}
+
+SearchOutcome runSearch(QStringView kop, const QString &query, RecordTable &table)
+{
+    SearchOutcome outcome;
+    if (kop == u"1")
+        outcome = nameSearch(query, table);
+    else if (kop == u"2")
+        outcome = allFilesSearch(officeTest(query), table);
+    else if (kop == u"3")
+        outcome = allFilesSearch(birthplaceTest(query), table);
+    else if (kop == u"4")
+        outcome = allFilesSearch(phraseTest(query), table);
+    else
+        return outcome; // no such mode: nothing is searched and nothing said
+
+    if (!outcome.message && outcome.names.isEmpty()) {
+        for (const SearchMode &mode : searchModes()) {
+            if (mode.kop == kop)
+                outcome.message = mode.noHitMessage;
+        }
+    }
+    return outcome;
+}
+
+} // namespace taldoreth

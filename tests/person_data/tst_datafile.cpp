@@ -1,0 +1,169 @@
+#include "fixturefolder.h"
+#include "person_data/datafile.h"
+#include "person_data/recordtable.h"
+#include "person_data/rowpass.h"
+
+#include <QTest>
+
+using namespace taldoreth;
+
+using Rows = QList<QStringList>;
+
+namespace {
+
+// The rows of `bytes` as the readers see them, each cut after its last non-empty item.
+Rows readRows(const QByteArray &bytes)
+{
+    DataFile file(bytes);
+    Rows rows;
+    while (!file.atEnd()) {
+        const RowSpans spans = file.nextRow();
+        QStringList items;
+        for (const ItemSpan &span : spans)
+            items.append(decodeItem(bytes, span));
+        while (!items.isEmpty() && items.last().isEmpty())
+            items.removeLast();
+        rows.append(items);
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestDataFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void items_data();
+    void items();
+    void shapeReportsLinesAndFaults_data();
+    void shapeReportsLinesAndFaults();
+    void readrowFillsTheTableFromTheCounter();
+    void unreadableFilesGiveNoRows();
+};
+
+void TestDataFile::items_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Rows>("rows");
+
+    QTest::newRow("empty file") << QByteArray() << Rows {};
+    QTest::newRow("CR LF rows") << QByteArray("a,b\r\nc,d\r\n") << Rows { { "a", "b" }, { "c", "d" } };
+    QTest::newRow("LF rows") << QByteArray("a,b\nc,d\n") << Rows { { "a", "b" }, { "c", "d" } };
+    QTest::newRow("last row without line end") << QByteArray("a\r\nb") << Rows { { "a" }, { "b" } };
+    QTest::newRow("quoted commas stay in the item and rows stay aligned")
+            << QByteArray("a,\"x, y, z\",b\r\nc,d\r\n")
+            << Rows { { "a", "x, y, z", "b" }, { "c", "d" } };
+    QTest::newRow("doubled quote inside quotes") << QByteArray("\"say \"\"hi\"\"\",b\r\n")
+                                                 << Rows { { "say \"hi\"", "b" } };
+    QTest::newRow("line end inside quotes belongs to the item")
+            << QByteArray("a,\"one\r\ntwo\",b\r\nc\r\n")
+            << Rows { { "a", "one\r\ntwo", "b" }, { "c" } };
+    QTest::newRow("blanks beside commas are kept") << QByteArray(" a , b \r\n")
+                                                   << Rows { { " a ", " b " } };
+    QTest::newRow("blank lines are not rows") << QByteArray("a\r\n\r\n\nb\r\n\r\n")
+                                              << Rows { { "a" }, { "b" } };
+    QTest::newRow("a line of one blank is a row") << QByteArray("a\r\n \r\nb\r\n")
+                                                  << Rows { { "a" }, { " " }, { "b" } };
+    QTest::newRow("items after the 17th are ignored, the next row is not shifted")
+            << QByteArray("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19\r\nnext\r\n")
+            << Rows { { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
+                        "15", "16", "17" },
+                      { "next" } };
+    QTest::newRow("a short line leaves the rest empty") << QByteArray("a,b\r\nc\r\n")
+                                                        << Rows { { "a", "b" }, { "c" } };
+    QTest::newRow("quote inside an unquoted item is literal") << QByteArray("a\"b,c\r\n")
+                                                              << Rows { { "a\"b", "c" } };
+    QTest::newRow("unterminated quote spoils one item only")
+            << QByteArray("\"abc,d\r\ne,f\r\n") << Rows { { "\"abc", "d" }, { "e", "f" } };
+    QTest::newRow("text after a closing quote keeps the item literal")
+            << QByteArray("\"ab\"c,d\r\ne\r\n") << Rows { { "\"ab\"c", "d" }, { "e" } };
+    QTest::newRow("quote that would close on another line does not swallow it")
+            << QByteArray("\"abc,d\r\n\"e,f\r\n") << Rows { { "\"abc", "d" }, { "\"e", "f" } };
+    QTest::newRow("lone CR is data") << QByteArray("a\rb,c\r\n") << Rows { { "a\rb", "c" } };
+    QTest::newRow("only commas") << QByteArray(",,,,\r\n,,\r\n") << Rows { {}, {} };
+    QTest::newRow("two-byte characters whose trail byte looks like ASCII")
+            << QByteArray("\x83\x5C,\x95\x5C\r\n") << Rows { { "ソ", "表" } };
+}
+
+void TestDataFile::items()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Rows, rows);
+    QCOMPARE(readRows(bytes), rows);
+}
+
+void TestDataFile::shapeReportsLinesAndFaults_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("firstLines");
+    QTest::addColumn<QList<int>>("itemCounts");
+    QTest::addColumn<QList<bool>>("unterminated");
+
+    QTest::newRow("plain") << QByteArray("a,b\r\nc\r\n") << QList<int> { 1, 2 } << QList<int> { 2, 1 }
+                           << QList<bool> { false, false };
+    QTest::newRow("quoted line end moves the line count")
+            << QByteArray("\"x\r\ny\",b\r\n\r\nc\r\n") << QList<int> { 1, 4 }
+            << QList<int> { 2, 1 } << QList<bool> { false, false };
+    QTest::newRow("unterminated quote") << QByteArray("a,\"b\r\nc\r\n") << QList<int> { 1, 2 }
+                                        << QList<int> { 2, 1 } << QList<bool> { true, false };
+}
+
+void TestDataFile::shapeReportsLinesAndFaults()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, firstLines);
+    QFETCH(QList<int>, itemCounts);
+    QFETCH(QList<bool>, unterminated);
+
+    DataFile file(bytes);
+    QList<int> lines, counts;
+    QList<bool> faults;
+    while (!file.atEnd()) {
+        RowShape shape;
+        file.nextRow(&shape);
+        lines.append(int(shape.firstLine));
+        counts.append(shape.itemCount);
+        faults.append(shape.unterminatedQuote);
+    }
+    QCOMPARE(lines, firstLines);
+    QCOMPARE(counts, itemCounts);
+    QCOMPARE(faults, unterminated);
+}
+
+void TestDataFile::readrowFillsTheTableFromTheCounter()
+{
+    FixtureFolder folder;
+    folder.writeRows(QStringLiteral("a.csv"), { person(QStringLiteral("ア")), person(QStringLiteral("イ")) });
+    RecordTable table;
+    QList<qsizetype> visited;
+    readPass(QStringLiteral("a.csv"), table, 1, [&](const RecordTable &rows, qsizetype row) {
+        visited.append(row);
+        return rows.text(row, Field::namae).size() == 1;
+    });
+    QCOMPARE(visited, (QList<qsizetype> { 2, 3 }));
+    QCOMPARE(table.rowCount(), 4);
+    QCOMPARE(table.text(3, Field::namae), QStringLiteral("イ"));
+    QCOMPARE(table.text(0, Field::namae), QString());
+
+    // A later pass from a lower counter drops the rows beyond it.
+    readPass(QStringLiteral("a.csv"), table, -1, [](const RecordTable &, qsizetype) { return false; });
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.text(0, Field::namae), QStringLiteral("ア"));
+}
+
+void TestDataFile::unreadableFilesGiveNoRows()
+{
+    FixtureFolder folder;
+    QDir(folder.path()).mkdir(QStringLiteral("folder.csv"));
+    for (const QString &name : { QStringLiteral("missing.csv"), QStringLiteral("folder.csv") }) {
+        RecordTable table;
+        int rows = 0;
+        readPass(name, table, -1, [&](const RecordTable &, qsizetype) { return ++rows > 0; });
+        QCOMPARE(rows, 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_datafile.moc"
