@@ -163,4 +163,18 @@ std::optional<QByteArray> encodeCp932(const QString &windowsText, Cp932EncodeErr
     return bytes;
 }
 
+QList<TextPlace> invalidCp932Places(QByteArrayView bytes)
+{
+    // Every character of code page 932 lies in the Basic Multilingual Plane, so one UTF-16 unit
+    // of the decoded text is one column.
+    QList<TextPlace> places;
+    TextPlace place;
+    for (QChar unit : decodeCp932(bytes)) {
+        if (unit == QChar(replacementCharacter))
+            places.append(place);
+        place.passOver(unit.unicode());
+    }
+    return places;
+}
+
 } // namespace taldoreth

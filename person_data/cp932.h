@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -22,5 +23,28 @@ struct Cp932EncodeError
 // Encodes text for writing a data file. Refuses text holding a character outside code page 932
 // instead of writing a substitute, so that nothing is silently changed.
 std::optional<QByteArray> encodeCp932(const QString &text, Cp932EncodeError *error = nullptr);
+
+// A place in a file as an editor shows it: 1-based line (lines end at LF) and 1-based column,
+// counted in characters.
+struct TextPlace
+{
+    qsizetype line = 1;
+    qsizetype column = 1;
+
+    // Moves on past one character.
+    void passOver(char32_t character)
+    {
+        if (character == U'\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+};
+
+// Where bytes are not code page 932: one place for each U+FFFD that decodeCp932 makes of them.
+// The data keepers' tools point at these so that a damaged line can be found and mended.
+QList<TextPlace> invalidCp932Places(QByteArrayView bytes);
 
 } // namespace taldoreth

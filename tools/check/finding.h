@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace taldoreth::check {
+
+// What the check can find wrong in a data folder.
+enum class Fault {
+    missingFile,        // a data file is not there: its group shows nothing
+    unreadableFile,     // a data file is there but cannot be read
+    utf8File,           // a data file was saved as UTF-8; its rows are not checked further
+    invalidBytes,       // bytes that are not code page 932
+    itemCount,          // a row without exactly 17 items; `number` is the count
+    unterminatedQuote,  // an opening double quote that nothing closes
+    emptyName,          // the name is empty or only blanks
+    nameOutsideGroup,   // `subject` begins outside the file's group; `other` is its file, if any
+    nameBlanks,         // `subject` has blanks around it
+    duplicateName,      // `subject` is also the name on line `number`
+    browseListEmpty,    // the file has `number` rows, too many for its browse list
+    beyondNameSearch,   // `number` rows from here on are out of the name search's reach
+    beyondClick,        // `number` rows from here on are listed but a click shows nothing
+    beyondSearch,       // `number` rows from here on are out of the other searches' reach
+    portraitMissing,    // the picture `other` of image name `subject` is not there
+    portraitUnreadable, // the picture `other` of image name `subject` does not load
+    imageNameShort,     // `subject` is too short to show a portrait
+    imageNameOutside,   // `subject` points outside the folder "ga"
+    imageNameForHits,   // `subject` is cut for search hits, which look for the picture `other`
+    unusedPortrait,     // the picture `file` is named by no row
+};
+
+// One thing wrong, with where it is.
+struct Finding
+{
+    Fault fault;
+    QString file;          // the data file, or a picture's path relative to the folder
+    qsizetype line = 0;    // 1-based; 0 when the finding is about the whole file
+    qsizetype column = 0;  // 1-based, in characters; 0 when not known
+    QString subject {};    // the name or image name that the finding is about
+    QString other {};      // a second file or picture that the message names
+    qsizetype number = 0;  // a count or a line, as each fault above says
+};
+
+using Findings = QList<Finding>;
+
+// A stable name of the fault for machine-readable output, such as "duplicate-name".
+QString faultCode(Fault fault);
+
+} // namespace taldoreth::check

@@ -1,0 +1,86 @@
+#include "foldercheck.h"
+#include "jsonreport.h"
+#include "textreport.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+using namespace taldoreth::check;
+
+namespace {
+
+// Exit statuses: 0 all is well, 1 something is wrong with the data, 2 nothing could be checked.
+constexpr int exitClean = 0;
+constexpr int exitFindings = 1;
+constexpr int exitCannotCheck = 2;
+
+const char *const description = R"(Checks a Taldoreth data folder as the program reads it: the five data files
+ao.csv, ks.csv, tn.csv, hbp.csv and mw.csv (code page 932), their rows and names, the rows
+beyond the program's limits, and the portraits in ga/. Prints the rows of each file and one
+line for each finding, "file:line:column: message".
+
+Exit status: 0 when nothing is wrong, 1 when something is, 2 when the folder cannot be read
+or the command line is wrong.
+
+--json prints {"version", "folder", "ok", "files": [{"file", "rows"}], "findings": [{"code",
+"file", "line", "column", "subject", "message"}]}; line, column, rows and subject may be null.)";
+
+void print(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("taldoreth-check"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(description));
+    parser.addHelpOption();
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QStringLiteral("Print the report as JSON."));
+    const QCommandLineOption languageOption(
+            QStringLiteral("lang"), QStringLiteral("Language of the messages: ja (default) or en."),
+            QStringLiteral("ja|en"), QStringLiteral("ja"));
+    parser.addOption(jsonOption);
+    parser.addOption(languageOption);
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("The data folder; the working directory if omitted."),
+                                 QStringLiteral("[FOLDER]"));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        print(stderr, parser.errorText() + u'\n');
+        return exitCannotCheck;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(exitClean);
+
+    const QLocale::Language language = QLocale(parser.value(languageOption)).language();
+    const QStringList folders = parser.positionalArguments();
+    if ((language != QLocale::Japanese && language != QLocale::English) || folders.size() > 1) {
+        print(stderr, parser.helpText());
+        return exitCannotCheck;
+    }
+    const QString folder = folders.value(0, QDir::currentPath());
+
+    const std::optional<Report> report = checkFolder(folder);
+    if (!report) {
+        print(stderr, language == QLocale::English
+                              ? QStringLiteral("cannot read the folder %1\n").arg(folder)
+                              : QStringLiteral("フォルダー %1 を読めません。\n").arg(folder));
+        return exitCannotCheck;
+    }
+    if (parser.isSet(jsonOption)) {
+        const QByteArray json = jsonReport(*report, language);
+        std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+    } else {
+        print(stdout, textReport(*report, language));
+    }
+    return report->findings.isEmpty() ? exitClean : exitFindings;
+}

@@ -1,0 +1,113 @@
+#include "portraitcheck.h"
+
+#include "browser/portrait.h"
+#include "browser/portraitloader.h"
+#include "person_data/trim.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+namespace taldoreth::check {
+namespace {
+
+enum class PictureState { loads, missing, unreadable };
+
+class PortraitCheck
+{
+public:
+    PortraitCheck(const QDir &folder, Findings &findings) : m_folder(folder), m_findings(findings)
+    {
+    }
+
+    void check(const ImageReference &image)
+    {
+        // An empty item, or one of blanks only, means the person has no portrait.
+        if (trimmedView(image.imageName).isEmpty())
+            return;
+        if (image.imageName.size() < shortestImageName) {
+            add(Fault::imageNameShort, image);
+            return;
+        }
+        const std::optional<QString> path = portraitFile(image.imageName);
+        if (!path) {
+            add(Fault::imageNameOutside, image);
+            return;
+        }
+        m_named.insert(*path);
+        switch (state(*path)) {
+        case PictureState::loads: break;
+        case PictureState::missing: add(Fault::portraitMissing, image, *path); break;
+        case PictureState::unreadable: add(Fault::portraitUnreadable, image, *path); break;
+        }
+        checkHitName(image);
+    }
+
+    // Pictures in "ga" that no row names, in a stable order.
+    void checkUnused()
+    {
+        QStringList unused;
+        QDirIterator pictures(m_folder.filePath(QStringLiteral("ga")), QDir::Files,
+                              QDirIterator::Subdirectories);
+        while (pictures.hasNext()) {
+            const QString path = m_folder.relativeFilePath(pictures.next());
+            if (!m_named.contains(path))
+                unused.append(path);
+        }
+        unused.sort();
+        for (const QString &path : unused)
+            m_findings.append({ Fault::unusedPortrait, path });
+    }
+
+private:
+    // A search hit shows the portrait of the image name's first 30 characters, trimmed; a
+    // click in the browse list uses the name as it stands. Where they differ, so do the
+    // pictures.
+    void checkHitName(const ImageReference &image)
+    {
+        const QString hitName = hitImageName(image.imageName);
+        if (hitName == image.imageName)
+            return;
+        const std::optional<QString> hitPath =
+                hitName.size() < shortestImageName ? std::nullopt : portraitFile(hitName);
+        if (hitPath)
+            m_named.insert(*hitPath);
+        add(Fault::imageNameForHits, image, hitPath.value_or(QString()));
+    }
+
+    PictureState state(const QString &path)
+    {
+        const auto known = m_states.constFind(path);
+        if (known != m_states.cend())
+            return *known;
+        const QString file = m_folder.filePath(path);
+        const PictureState found = !QFileInfo(file).isFile() ? PictureState::missing
+                : loadPortrait(file).isNull()                ? PictureState::unreadable
+                                                             : PictureState::loads;
+        m_states.insert(path, found);
+        return found;
+    }
+
+    void add(Fault fault, const ImageReference &image, const QString &picture = {})
+    {
+        m_findings.append({ fault, image.file, image.line, 0, image.imageName, picture });
+    }
+
+    const QDir &m_folder;
+    Findings &m_findings;
+    QSet<QString> m_named;
+    QHash<QString, PictureState> m_states;
+};
+
+} // namespace
+
+void checkPortraits(const QDir &folder, const QList<ImageReference> &images, Findings &findings)
+{
+    PortraitCheck check(folder, findings);
+    for (const ImageReference &image : images)
+        check.check(image);
+    check.checkUnused();
+}
+
+} // namespace taldoreth::check
