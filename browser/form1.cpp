@@ -263,8 +263,9 @@ void Form1::setBoxText(Field field, const QString &text)
 
 QString Form1::selectedText(const QListView *list)
 {
-    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? QString() : selected.first().data().toString();
+    // In a single-selection list the current entry is the selected one; the view selects it
+    // only after announcing it as current, while this click is already running.
+    return list->currentIndex().data().toString();
 }
 
 } // namespace taldoreth

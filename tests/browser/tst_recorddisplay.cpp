@@ -1,0 +1,220 @@
+#include "colours.h"
+#include "fixturefolder.h"
+#include "formdriver.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+namespace {
+
+// Every field distinct, so that a box showing the wrong field is caught.
+QStringList fullPerson(const QString &name, const QString &imageName)
+{
+    return { name, "ΣΩΚΡΑΤΗΣ", "Socrates", "別名", "前470年", "前399年", "アテナイ",
+             "アッティカ", "ソプロニスコスの子", "師", "重装歩兵", "評議員", "議長",
+             "哲学者, 問答で知られる", "『なし』", "プラトン『弁明』", imageName };
+}
+
+const QStringList boxes = { "namae", "giri",  "eigo",  "betu",  "seinen", "botunen",
+                            "syu",   "syu2",  "ketuen", "kankei", "kani1", "kani2",
+                            "kani3", "setu",  "saku",  "syutten" };
+
+} // namespace
+
+class TestRecordDisplay : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clickShowsEveryFieldInItsBoxAndThePortrait();
+    void laterRowOfTheSameNameStays();
+    void laterRowWithoutPictureKeepsTheEarlierPicture();
+    void imageNames_data();
+    void imageNames();
+    void namesMatchTrimmedButOtherwiseExactly();
+    void onlyTheFirst1001RowsAreRead();
+    void fileGoneSinceListingGivesEmptyDisplay();
+    void clickEmptiesTheSearchBox();
+    void keyboardMovesShowTheNextPerson();
+    void otherHandlerRunsDuringTheYield();
+    void closingDuringTheYieldEndsTheClickQuietly();
+};
+
+void TestRecordDisplay::clickShowsEveryFieldInItsBoxAndThePortrait()
+{
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アルキビアデス"), fullPerson(" ア ソクラテス ", "soc") });
+    folder.writePortrait("soc", Qt::blue);
+    FormDriver form;
+    form.clickName("List1", 1);
+    const QStringList expected = fullPerson(" ア ソクラテス ", "soc");
+    for (int field = 0; field < boxes.size(); ++field)
+        QCOMPARE(form.text(boxes[field]), expected[field]);
+    QCOMPARE(form.text("gazo"), "ga\\soc.jpg");
+    QVERIFY(nearColour(form.portraitColour(), Qt::blue));
+    QVERIFY(form.text("kyounen").isEmpty());
+}
+
+void TestRecordDisplay::laterRowOfTheSameNameStays()
+{
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アポロン", { { 2, "first" }, { 16, "one" } }),
+                                 person("アポロン", { { 2, "second" }, { 16, "two" } }) });
+    folder.writePortrait("one", Qt::red);
+    folder.writePortrait("two", Qt::green);
+    FormDriver form;
+    form.clickName("List1", 0);
+    QCOMPARE(form.text("eigo"), "second");
+    QVERIFY(nearColour(form.portraitColour(), Qt::green));
+}
+
+void TestRecordDisplay::laterRowWithoutPictureKeepsTheEarlierPicture()
+{
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アポロン", { { 2, "first" }, { 16, "one" } }),
+                                 person("アポロン", { { 2, "second" }, { 16, "missing" } }),
+                                 person("アポロン", { { 2, "third" }, { 16, "corrupt" } }) });
+    folder.writePortrait("one", Qt::red);
+    folder.writeBytes("ga/corrupt.jpg", QByteArray("\xFF\xD8\xFF\xE0 not really", 15));
+    FormDriver form;
+    form.clickName("List1", 0);
+    QCOMPARE(form.text("eigo"), "third");
+    QCOMPARE(form.text("gazo"), "ga\\corrupt.jpg");
+    QVERIFY(nearColour(form.portraitColour(), Qt::red));
+}
+
+void TestRecordDisplay::imageNames_data()
+{
+    QTest::addColumn<QString>("imageName");
+    QTest::addColumn<QString>("portraitFile"); // a file written in red, or none
+    QTest::addColumn<QString>("gazo");
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("two characters load nothing") << "ab" << "ab" << "ab" << false;
+    QTest::newRow("three characters load") << "abc" << "abc" << "ga\\abc.jpg" << true;
+    QTest::newRow("the extension is always added") << "abc.jpg" << "abc.jpg"
+                                                   << "ga\\abc.jpg.jpg" << true;
+    QTest::newRow("backslash leads into a folder inside ga")
+            << "greek\\abc" << "greek/abc" << "ga\\greek\\abc.jpg" << true;
+    QTest::newRow("name of Japanese characters") << "ソクラテス" << "ソクラテス"
+                                                 << "ga\\ソクラテス.jpg" << true;
+    QTest::newRow("a name that climbs out of ga is not loaded")
+            << "..\\outside" << "" << "ga\\..\\outside.jpg" << false;
+    QTest::newRow("a name that climbs with slashes is not loaded")
+            << "../outside" << "" << "ga\\../outside.jpg" << false;
+}
+
+void TestRecordDisplay::imageNames()
+{
+    QFETCH(QString, imageName);
+    QFETCH(QString, portraitFile);
+    QFETCH(QString, gazo);
+    QFETCH(bool, loaded);
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アイアス", { { 16, imageName } }) });
+    if (!portraitFile.isEmpty())
+        folder.writePortrait(portraitFile, Qt::red);
+    // A picture where the climbing names lead: it must never be shown.
+    folder.writePortrait("../outside", Qt::green);
+    FormDriver form;
+    form.clickName("List1", 0);
+    QCOMPARE(form.text("gazo"), gazo);
+    QCOMPARE(nearColour(form.portraitColour(), Qt::red), loaded);
+    QVERIFY(!nearColour(form.portraitColour(), Qt::green));
+}
+
+void TestRecordDisplay::namesMatchTrimmedButOtherwiseExactly()
+{
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アイアス", { { 2, "plain" } }),
+                                 person("  アイアス ", { { 2, "spaced" } }),
+                                 person("あいあす", { { 2, "hiragana" } }),
+                                 person("ｱｲｱｽ", { { 2, "half-width" } }),
+                                 person("アイアス", { { 2, "last" } }) });
+    FormDriver form;
+    form.clickName("List1", 1);
+    QCOMPARE(form.text("eigo"), "last");
+    form.clickName("List1", 2);
+    QCOMPARE(form.text("eigo"), "hiragana");
+    form.clickName("List1", 3);
+    QCOMPARE(form.text("eigo"), "half-width");
+}
+
+void TestRecordDisplay::onlyTheFirst1001RowsAreRead()
+{
+    FixtureFolder folder;
+    QList<QStringList> rows = numberedRows(1500, [](int i) { return "ア" + QString::number(i); });
+    rows[1000] = person("アテナ", { { 2, "row 1001" } });
+    rows[1001] = person("アポロン", { { 2, "row 1002" } });
+    rows[1499] = person("アテナ", { { 2, "row 1500" } });
+    folder.writeRows("ao.csv", rows);
+    FormDriver form;
+    form.clickName("List1", 1000);
+    QCOMPARE(form.text("eigo"), "row 1001");
+    form.clickName("List1", 1001);
+    QCOMPARE(form.text("namae"), QString());
+}
+
+void TestRecordDisplay::fileGoneSinceListingGivesEmptyDisplay()
+{
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アイアス", { { 16, "red" } }) });
+    folder.writePortrait("red", Qt::red);
+    FormDriver form;
+    QFile::remove(folder.filePath("ao.csv"));
+    form.clickName("List1", 0);
+    QVERIFY(form.text("namae").isEmpty());
+    QVERIFY(!form.portraitColour().isValid());
+}
+
+void TestRecordDisplay::clickEmptiesTheSearchBox()
+{
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アイアス") });
+    FormDriver form;
+    form.typeQuery("カ");
+    form.clickName("List1", 0);
+    QCOMPARE(form.text("namae"), "アイアス");
+    QVERIFY(form.text("kensaku").isEmpty());
+}
+
+void TestRecordDisplay::keyboardMovesShowTheNextPerson()
+{
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アイアス"), person("アキレウス") });
+    FormDriver form;
+    form.clickName("List1", 0);
+    QTest::keyClick(form.control("List1"), Qt::Key_Down);
+    QCOMPARE(form.text("namae"), "アキレウス");
+}
+
+void TestRecordDisplay::otherHandlerRunsDuringTheYield()
+{
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アイアス", { { 2, "Aias" } }) });
+    folder.writeRows("ks.csv", { person("カエサル") });
+    FormDriver form;
+    // A press of カサ already waiting when the click yields runs inside the click; the click
+    // then goes on with the file and selection that the press left.
+    QMetaObject::invokeMethod(form.control("Command3"), "click", Qt::QueuedConnection);
+    form.clickName("List1", 0);
+    QCOMPARE(form.window().fname(), "ks.csv");
+    QCOMPARE(form.names("List1"), QStringList { "カエサル" });
+    QVERIFY(form.text("eigo").isEmpty());
+}
+
+void TestRecordDisplay::closingDuringTheYieldEndsTheClickQuietly()
+{
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アイアス", { { 2, "Aias" } }) });
+    FormDriver form;
+    QMetaObject::invokeMethod(&form.window(), "close", Qt::QueuedConnection);
+    form.clickName("List1", 0);
+    QVERIFY(!form.window().isVisible());
+    QVERIFY(form.text("eigo").isEmpty());
+    QCOMPARE(folder.readBytes("settei.txt"), QByteArray("0\r\n"));
+}
+
+QTEST_MAIN(TestRecordDisplay)
+#include "tst_recorddisplay.moc"

@@ -1,0 +1,118 @@
+#include "formdriver.h"
+
+#include "search/searchmode.h"
+
+#include <QAction>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+FormDriver::FormDriver() : m_window(std::make_unique<taldoreth::Form1>())
+{
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        throw std::runtime_error("the window did not show");
+}
+
+FormDriver::~FormDriver() = default;
+
+QWidget *FormDriver::control(const QString &name) const
+{
+    auto *widget = m_window->findChild<QWidget *>(name);
+    if (!widget)
+        throw std::runtime_error("no control named " + name.toStdString());
+    return widget;
+}
+
+void FormDriver::press(const QString &buttonName)
+{
+    QTest::mouseClick(control(buttonName), Qt::LeftButton);
+}
+
+void FormDriver::choose(const QString &menuActionName)
+{
+    auto *action = m_window->findChild<QAction *>(menuActionName);
+    if (!action)
+        throw std::runtime_error("no menu item named " + menuActionName.toStdString());
+    action->trigger();
+}
+
+void FormDriver::typeQuery(const QString &text)
+{
+    auto *box = qobject_cast<QLineEdit *>(control("kensaku"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(box, char(character.unicode()));
+            continue;
+        }
+        // Japanese text arrives from an input method as committed text, not as key presses.
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(character));
+        QCoreApplication::sendEvent(box, &commit);
+    }
+}
+
+void FormDriver::search(const QString &kop, const QString &query)
+{
+    for (const taldoreth::SearchMode &mode : taldoreth::searchModes()) {
+        if (mode.kop == kop)
+            choose(mode.menuItemName);
+    }
+    typeQuery(query);
+    press("Command12");
+}
+
+void FormDriver::clickName(const QString &listName, int row)
+{
+    QListView *view = list(listName);
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+QStringList FormDriver::names(const QString &listName) const
+{
+    QStringList names;
+    const QAbstractItemModel *model = list(listName)->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names.append(model->index(row, 0).data().toString());
+    return names;
+}
+
+bool FormDriver::isShown(const QString &name) const
+{
+    return control(name)->isVisible();
+}
+
+QString FormDriver::text(const QString &boxName) const
+{
+    QWidget *box = control(boxName);
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
+        return plain->toPlainText();
+    return qobject_cast<QLabel *>(box)->text();
+}
+
+QColor FormDriver::portraitColour() const
+{
+    const QPixmap picture = qobject_cast<QLabel *>(control("Image1"))->pixmap();
+    if (picture.isNull())
+        return {};
+    const QImage image = picture.toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+QListView *FormDriver::list(const QString &name) const
+{
+    return qobject_cast<QListView *>(control(name));
+}
