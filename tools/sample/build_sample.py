@@ -391,6 +391,30 @@ def csv_item(text):
     return text
 
 
+def ibm_forms():
+    """Maps each NEC-selected IBM extension (lead bytes 0xED, 0xEE) to the IBM extension
+    (0xFA-0xFC) that holds the same character. Windows writes the latter, and so does the
+    program's converter; Python's cp932 codec writes the former."""
+    forms = {}
+    for lead in (0xFA, 0xFB, 0xFC):
+        for trail in range(0x40, 0xFD):
+            try:
+                forms.setdefault(bytes([lead, trail]).decode("cp932"), bytes([lead, trail]))
+            except UnicodeDecodeError:
+                pass
+    return forms
+
+
+def encode_as_windows(text, forms=ibm_forms()):
+    out = bytearray()
+    for ch in text:
+        data = ch.encode("cp932")  # strict: fails on anything cp932 lacks
+        if data[:1] in (b"\xed", b"\xee"):
+            data = forms[ch]
+        out += data
+    return bytes(out)
+
+
 def build(outdir):
     rows = parse_rows()
     files = {fname: [] for fname, _ in GROUPS}
@@ -399,7 +423,7 @@ def build(outdir):
     for fname, _ in GROUPS:
         frows = sorted(files[fname], key=sort_key)  # stable for equal names
         text = "".join(",".join(csv_item(i) for i in r) + "\r\n" for r in frows)
-        data = text.encode("cp932")  # strict: fails on anything cp932 lacks
+        data = encode_as_windows(text)
         if data.decode("cp932") != text:
             raise SystemExit("%s: text does not survive cp932" % fname)
         with open(os.path.join(outdir, fname), "wb") as f:

@@ -19,6 +19,8 @@ import sys
 import unicodedata
 from collections import Counter
 
+from build_sample import encode_as_windows
+
 GROUPS = [
     ("ao.csv", "アイウエオ"),
     ("ks.csv", "カキクケコサシスセソ"),
@@ -53,7 +55,7 @@ def main(folder):
         except UnicodeDecodeError as e:
             err("%s: does not decode as cp932: %s" % (fname, e))
             continue
-        if text.encode("cp932") != raw:
+        if encode_as_windows(text) != raw:
             err("%s: bytes do not survive a cp932 round trip" % fname)
         if not text.endswith("\r\n"):
             err("%s: last line does not end in CR LF" % fname)
