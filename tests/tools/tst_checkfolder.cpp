@@ -1,4 +1,4 @@
-#include "fixturefolder.h"
+#include "datafolder.h"
 #include "tools/check/foldercheck.h"
 
 #include <QDir>
@@ -13,11 +13,6 @@ using Files = QMap<QString, QByteArray>;
 namespace {
 
 constexpr int gazo = 16;
-
-QByteArray row(const QString &name, const QString &imageName = {})
-{
-    return encodeRow(person(name, { { gazo, imageName } }));
-}
 
 // A finding in a form that a table can spell: "duplicate-name ao.csv:3 [ア] #1".
 QString compact(const Finding &finding)
@@ -41,7 +36,7 @@ QByteArray numbered(const QString &initial, int count)
 {
     QByteArray bytes;
     for (int i = 1; i <= count; ++i)
-        bytes += row(initial + QString::number(i));
+        bytes += personRow(initial + QString::number(i));
     return bytes;
 }
 
@@ -77,7 +72,7 @@ void TestCheckFolder::findings_data()
             << QStringList { "unreadable-file tn.csv" };
 
     QTest::newRow("item counts")
-            << Files { { "ao.csv", row("ア") + "\x83\x43,b\r\n" + row("ウ").chopped(2) + ",x\r\n" } }
+            << Files { { "ao.csv", personRow("ア") + "\x83\x43,b\r\n" + personRow("ウ").chopped(2) + ",x\r\n" } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "item-count ao.csv:2 #2", "item-count ao.csv:3 #18" };
     QTest::newRow("a quoted item over two lines moves the lines after it")
@@ -85,15 +80,15 @@ void TestCheckFolder::findings_data()
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "item-count ao.csv:3 #1" };
     QTest::newRow("blank lines count as lines")
-            << Files { { "ao.csv", "\r\n" + row("ア") + "\r\n" + row("ア") } }
+            << Files { { "ao.csv", "\r\n" + personRow("ア") + "\r\n" + personRow("ア") } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "duplicate-name ao.csv:4 [ア] #2" };
     QTest::newRow("unterminated quote")
-            << Files { { "ao.csv", row("ア") + "\x83\x43,\"abc" + QByteArray(15, ',') + "\r\n" } }
+            << Files { { "ao.csv", personRow("ア") + "\x83\x43,\"abc" + QByteArray(15, ',') + "\r\n" } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "unterminated-quote ao.csv:2" };
     QTest::newRow("bytes outside code page 932, first of each line with its column")
-            << Files { { "ao.csv", row("ア") + "\x83\x43\x85\x40\x80,x\r\n" + "\x83\x45,\xFD\r\n" } }
+            << Files { { "ao.csv", personRow("ア") + "\x83\x43\x85\x40\x80,x\r\n" + "\x83\x45,\xFD\r\n" } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "invalid-bytes ao.csv:2:2", "item-count ao.csv:2 #2",
                              "invalid-bytes ao.csv:3:3", "item-count ao.csv:3 #2" };
@@ -102,68 +97,68 @@ void TestCheckFolder::findings_data()
             << QStringList {} << QStringList {} << Files {} << QStringList { "utf8-file ks.csv" };
 
     QTest::newRow("empty names")
-            << Files { { "ao.csv", row("ア") + row("") + row(" \u3000") } }
+            << Files { { "ao.csv", personRow("ア") + personRow("") + personRow(" \u3000") } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "empty-name ao.csv:2", "empty-name ao.csv:3" };
     QTest::newRow("names with blanks around them")
-            << Files { { "ao.csv", row(" アキレウス") + row("イオン\u3000") } }
+            << Files { { "ao.csv", personRow(" アキレウス") + personRow("イオン\u3000") } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "name-blanks ao.csv:1 [ アキレウス]", "name-blanks ao.csv:2 [イオン\u3000]" };
     QTest::newRow("names outside the file's group")
-            << Files { { "ao.csv", row("ア") + row("カエサル") + row("Caesar") + row("あ") },
-                       { "hbp.csv", row("ハ") + row("ボ") + row("ポ") + row("マ") } }
+            << Files { { "ao.csv", personRow("ア") + personRow("カエサル") + personRow("Caesar") + personRow("あ") },
+                       { "hbp.csv", personRow("ハ") + personRow("ボ") + personRow("ポ") + personRow("マ") } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "name-outside-group ao.csv:2 [カエサル] >ks.csv",
                              "name-outside-group ao.csv:3 [Caesar]",
                              "name-outside-group ao.csv:4 [あ]",
                              "name-outside-group hbp.csv:4 [マ] >mw.csv" };
     QTest::newRow("group edges: ヴ is of no group, ノ and ド are タナ")
-            << Files { { "tn.csv", row("ノ") + row("ド") + row("ヴ") } }
+            << Files { { "tn.csv", personRow("ノ") + personRow("ド") + personRow("ヴ") } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "name-outside-group tn.csv:3 [ヴ]" };
     QTest::newRow("the group is judged after trimming")
-            << Files { { "ao.csv", row("\u3000アキレウス") } } << QStringList {} << QStringList {}
+            << Files { { "ao.csv", personRow("\u3000アキレウス") } } << QStringList {} << QStringList {}
             << Files {} << QStringList { "name-blanks ao.csv:1 [\u3000アキレウス]" };
     QTest::newRow("duplicates are compared trimmed and name the first line")
-            << Files { { "ao.csv", row("ア") + row("イ") + row("ア ") + row("ア") } }
+            << Files { { "ao.csv", personRow("ア") + personRow("イ") + personRow("ア ") + personRow("ア") } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "name-blanks ao.csv:3 [ア ]", "duplicate-name ao.csv:3 [ア] #1",
                              "duplicate-name ao.csv:4 [ア] #1" };
     QTest::newRow("the same name in two files is no duplicate")
-            << Files { { "ks.csv", row("カ") }, { "hbp.csv", row("カ") } } << QStringList {}
+            << Files { { "ks.csv", personRow("カ") }, { "hbp.csv", personRow("カ") } } << QStringList {}
             << QStringList {} << Files {}
             << QStringList { "name-outside-group hbp.csv:1 [カ] >ks.csv" };
 
     QTest::newRow("portraits that show")
-            << Files { { "ao.csv", row("ア", "akireusu") + row("イ", "sub\\ion") + row("ウ", "") } }
+            << Files { { "ao.csv", personRow("ア", "akireusu") + personRow("イ", "sub\\ion") + personRow("ウ", "") } }
             << QStringList {} << QStringList { "akireusu", "sub/ion" } << Files {} << QStringList {};
     QTest::newRow("a missing portrait, named twice, is told at each row")
-            << Files { { "ao.csv", row("ア", "nothere") + row("イ", "nothere") } }
+            << Files { { "ao.csv", personRow("ア", "nothere") + personRow("イ", "nothere") } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "portrait-missing ao.csv:1 [nothere] >ga/nothere.jpg",
                              "portrait-missing ao.csv:2 [nothere] >ga/nothere.jpg" };
     QTest::newRow("a portrait that does not load")
-            << Files { { "ao.csv", row("ア", "broken") } } << QStringList {} << QStringList {}
+            << Files { { "ao.csv", personRow("ア", "broken") } } << QStringList {} << QStringList {}
             << Files { { "ga/broken.jpg", "not a picture" } }
             << QStringList { "portrait-unreadable ao.csv:1 [broken] >ga/broken.jpg" };
     QTest::newRow("image names too short or outside ga")
-            << Files { { "ao.csv", row("ア", "ab") + row("イ", "../ab") + row("ウ", "c:x") + row("エ", "   ") } }
+            << Files { { "ao.csv", personRow("ア", "ab") + personRow("イ", "../ab") + personRow("ウ", "c:x") + personRow("エ", "   ") } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "image-name-short ao.csv:1 [ab]",
                              "image-name-outside ao.csv:2 [../ab]",
                              "image-name-outside ao.csv:3 [c:x]" };
     QTest::newRow("blanks around an image name send hits elsewhere")
-            << Files { { "ao.csv", row("ア", "akireusu ") } } << QStringList {}
+            << Files { { "ao.csv", personRow("ア", "akireusu ") } } << QStringList {}
             << QStringList { "akireusu" } << Files {}
             << QStringList { "portrait-missing ao.csv:1 [akireusu ] >ga/akireusu .jpg",
                              "image-name-for-hits ao.csv:1 [akireusu ] >ga/akireusu.jpg" };
     QTest::newRow("search hits read 30 characters of an image name")
-            << Files { { "ao.csv", row("ア", QString(31, u'x')) } } << QStringList {}
+            << Files { { "ao.csv", personRow("ア", QString(31, u'x')) } } << QStringList {}
             << QStringList { QString(31, u'x') } << Files {}
             << QStringList { "image-name-for-hits ao.csv:1 [" + QString(31, u'x') + "] >ga/"
                              + QString(30, u'x') + ".jpg" };
     QTest::newRow("an image name that trims too short shows no portrait in hits")
-            << Files { { "ao.csv", row("ア", "  ab") } } << QStringList {}
+            << Files { { "ao.csv", personRow("ア", "  ab") } } << QStringList {}
             << QStringList { "  ab" } << Files {}
             << QStringList { "image-name-for-hits ao.csv:1 [  ab]" };
     QTest::newRow("the image name stands on a multi-line row's last line")
@@ -171,7 +166,7 @@ void TestCheckFolder::findings_data()
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "portrait-missing ao.csv:2 [gone] >ga/gone.jpg" };
     QTest::newRow("pictures that no row names, in order")
-            << Files { { "ao.csv", row("ア", "used") } } << QStringList {}
+            << Files { { "ao.csv", personRow("ア", "used") } } << QStringList {}
             << QStringList { "used", "zeta", "sub/alpha" } << Files { { "ga/notes.txt", "x" } }
             << QStringList { "unused-portrait ga/notes.txt", "unused-portrait ga/sub/alpha.jpg",
                              "unused-portrait ga/zeta.jpg" };
@@ -211,9 +206,7 @@ void TestCheckFolder::findings()
     QFETCH(QStringList, expected);
 
     FixtureFolder folder;
-    const Files clean { { "ao.csv", row("アキレウス") }, { "ks.csv", row("カエサル") },
-                        { "tn.csv", row("タレス") }, { "hbp.csv", row("ホメロス") },
-                        { "mw.csv", row("マルクス") } };
+    const Files clean = cleanDataFiles();
     for (auto file = clean.begin(); file != clean.end(); ++file) {
         if (!absent.contains(file.key()))
             folder.writeBytes(file.key(), files.value(file.key(), file.value()));

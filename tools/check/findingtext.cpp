@@ -58,8 +58,10 @@ QString describeName(const Finding &finding, const Wording &words)
                                          "not find it."))
                 .arg(name, name.left(1), groupCaption(finding.file), finding.other);
     case Fault::duplicateName:
-        return words.pick(QStringLiteral("名前「%1」は %2 行目にもあります。"),
-                          QStringLiteral("the name “%1” is also on line %2."))
+        return words.pick(QStringLiteral("名前「%1」は %2 行目にもあります。一覧でどちらを"
+                                         "クリックしても、最後の行の人物が表示されます。"),
+                          QStringLiteral("the name “%1” is also on line %2: a click on either "
+                                         "in the browse list shows the last of them."))
                 .arg(name).arg(finding.number);
     default:
         return {};

@@ -1,0 +1,14 @@
+#include "datafolder.h"
+
+QByteArray personRow(const QString &name, const QString &imageName)
+{
+    constexpr int gazo = 16;
+    return encodeRow(person(name, { { gazo, imageName } }));
+}
+
+QMap<QString, QByteArray> cleanDataFiles()
+{
+    return { { "ao.csv", personRow("アキレウス") }, { "ks.csv", personRow("カエサル") },
+             { "tn.csv", personRow("タレス") }, { "hbp.csv", personRow("ホメロス") },
+             { "mw.csv", personRow("マルクス") } };
+}
