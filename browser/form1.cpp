@@ -103,16 +103,19 @@ void Form1::connectControls()
     connect(m_backdrop->findChild<QPushButton *>(QStringLiteral("Command12")),
             &QPushButton::clicked, this, &Form1::Command12Click);
 
-    // Like a classic list box, a list acts when its selected entry changes, by mouse or keys.
-    connect(m_list1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    List1Click();
-            });
-    connect(m_list2->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    List2Click();
+    connectListClick(m_list1, &Form1::List1Click);
+    connectListClick(m_list2, &Form1::List2Click);
+}
+
+void Form1::connectListClick(QListView *list, void (Form1::*click)())
+{
+    // A press on a name always acts, also on the name already selected; the keys act when they
+    // move the selection, as in a classic list box.
+    connect(list, &QAbstractItemView::pressed, this, click);
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, click](const QModelIndex &current) {
+                if (current.isValid() && QGuiApplication::mouseButtons() == Qt::NoButton)
+                    (this->*click)();
             });
 }
 
