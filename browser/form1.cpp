@@ -258,9 +258,10 @@ QString Form1::boxText(Field field) const
 void Form1::setBoxText(Field field, const QString &text)
 {
     QWidget *box = m_boxes[std::size_t(field)];
-    if (auto *line = qobject_cast<QLineEdit *>(box))
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
         line->setText(text);
-    else
+        line->setCursorPosition(0); // a long text shows its beginning
+    } else
         qobject_cast<QPlainTextEdit *>(box)->setPlainText(text);
 }
 

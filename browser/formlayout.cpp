@@ -87,6 +87,19 @@ const Twips kanaButtonPlaces[] = {
     { 10800, 3720, 615, 615 }, { 11400, 3720, 615, 615 },
 };
 
+// The faces were drawn for Windows; these stand in for them where they are not installed.
+void installFaceSubstitutes()
+{
+    // Latin and Greek come from a Western face: the Japanese faces draw Greek letters at full
+    // width. The IPA faces share the compact line height of the faces they stand in for.
+    QFont::insertSubstitutions(minchoFace, { QStringLiteral("DejaVu Serif"),
+                                             QStringLiteral("IPAPMincho"),
+                                             QStringLiteral("Noto Serif CJK JP") });
+    QFont::insertSubstitutions(gothicFace, { QStringLiteral("DejaVu Sans"),
+                                             QStringLiteral("IPAPGothic"),
+                                             QStringLiteral("Noto Sans CJK JP") });
+}
+
 QRect toPixels(Twips place)
 {
     return twipsToPixels(place.left, place.top, place.width, place.height);
@@ -175,6 +188,7 @@ QRect twipsToPixels(int left, int top, int width, int height)
 
 void buildControls(QWidget *client)
 {
+    installFaceSubstitutes();
     const QFont labelFont = boldFont(Face::Mincho, 11.25);
     for (const LabelSpec &spec : labels) {
         QLabel *label = addLabel(client, QStringLiteral("label1_%1").arg(spec.index),
