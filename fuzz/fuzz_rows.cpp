@@ -48,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    RecordTable table;
-    table.beginPass(bytes);
     DataFile file(bytes);
+    RecordTable table;
+    table.beginPass(file.sharedBytes());
     // A second cursor over the same bytes shows what the table keeps to itself.
     DataFile shadow(bytes);
     qsizetype counter = -1;

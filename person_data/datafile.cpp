@@ -4,49 +4,118 @@
 
 #include <QFile>
 
+#include <cstring>
 #include <limits>
 
 namespace taldoreth {
+namespace {
+
+constexpr qsizetype firstBlockSize = 256 * 1024;
+constexpr qsizetype largestFileBytes = std::numeric_limits<qint32>::max();
+
+} // namespace
 
 ItemSpan::ItemSpan(qsizetype offset, qsizetype length, bool quoted)
     : m_offset(quint32(offset)), m_lengthAndQuoted(quint32(length) | (quoted ? quotedFlag : 0u))
 {
 }
 
-std::optional<DataFile> DataFile::open(const QString &path)
+std::optional<DataFile> DataFile::open(const QString &path, QByteArray spareBuffer)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    // Item offsets and lengths are kept in 32 and 31 bits to keep the table small.
-    if (file.size() >= qint64(std::numeric_limits<qint32>::max()))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return DataFile(std::move(bytes));
+    spareBuffer.resize(0); // keeps the memory
+    DataFile dataFile(std::move(spareBuffer));
+    // Reserving the whole size spares copies as the buffer grows; pages never read cost
+    // nothing.
+    dataFile.m_bytes->reserve(qsizetype(qMin<qint64>(file->size(), largestFileBytes)));
+    dataFile.m_file = std::move(file);
+    return dataFile;
 }
 
-DataFile::DataFile(QByteArray bytes) : m_bytes(std::move(bytes)) { }
+DataFile::DataFile(QByteArray bytes) : m_bytes(std::make_shared<QByteArray>(std::move(bytes)))
+{
+    if (m_bytes->size() > largestFileBytes)
+        m_bytes->truncate(largestFileBytes);
+}
+
+DataFile::DataFile(DataFile &&other) noexcept = default;
+DataFile &DataFile::operator=(DataFile &&other) noexcept = default;
+DataFile::~DataFile() = default;
+
+bool DataFile::readMore()
+{
+    if (!m_file)
+        return false;
+    const qsizetype before = m_bytes->size();
+    const qsizetype block = qMin(qMax(firstBlockSize, before), largestFileBytes - before);
+    qint64 got = 0;
+    if (block > 0) {
+        m_bytes->resize(before + block);
+        got = m_file->read(m_bytes->data() + before, block);
+        m_bytes->resize(before + qMax<qint64>(got, 0));
+    }
+    if (got <= 0) {
+        m_file.reset();
+        return false;
+    }
+    return true;
+}
+
+const QByteArray &DataFile::readToEnd()
+{
+    while (readMore()) {
+    }
+    return *m_bytes;
+}
+
+bool DataFile::has(qsizetype position)
+{
+    if (position < m_bytes->size())
+        return true;
+    if (m_file)
+        m_needsMore = true;
+    return false;
+}
 
 bool DataFile::atEnd()
 {
-    skipEmptyLines();
-    return m_position >= m_bytes.size();
+    while (true) {
+        m_needsMore = false;
+        skipEmptyLines();
+        if (!m_needsMore && m_position < m_bytes->size())
+            return false;
+        if (!readMore())
+            return m_position >= m_bytes->size();
+    }
 }
 
-bool DataFile::atLineEnd(qsizetype position) const
+RowSpans DataFile::nextRow(RowShape *shape)
 {
-    return lineEndLength(position) > 0;
+    RowShape localShape;
+    RowShape &rowShape = shape ? *shape : localShape;
+    while (true) {
+        const qsizetype rowStart = m_position;
+        const qsizetype lineStart = m_line;
+        m_needsMore = false;
+        const RowSpans spans = parseRow(rowShape);
+        // A row cut short by the end of the bytes read so far is read again with more bytes.
+        if (!m_needsMore || !readMore())
+            return spans;
+        m_position = rowStart;
+        m_line = lineStart;
+    }
 }
 
-qsizetype DataFile::lineEndLength(qsizetype position) const
+qsizetype DataFile::lineEndLength(qsizetype position)
 {
-    if (position >= m_bytes.size())
+    if (!has(position))
         return 0;
-    if (m_bytes[position] == '\n')
+    const char *data = m_bytes->constData();
+    if (data[position] == '\n')
         return 1;
-    if (m_bytes[position] == '\r' && position + 1 < m_bytes.size() && m_bytes[position + 1] == '\n')
+    if (data[position] == '\r' && has(position + 1) && m_bytes->constData()[position + 1] == '\n')
         return 2;
     return 0;
 }
@@ -59,12 +128,20 @@ void DataFile::skipEmptyLines()
     }
 }
 
-RowSpans DataFile::nextRow(RowShape *shape)
+qsizetype DataFile::lineEndFrom(qsizetype position) const
+{
+    const qsizetype size = m_bytes->size();
+    if (position >= size)
+        return size;
+    const void *found = std::memchr(m_bytes->constData() + position, '\n', size_t(size - position));
+    return found ? static_cast<const char *>(found) - m_bytes->constData() : size;
+}
+
+RowSpans DataFile::parseRow(RowShape &rowShape)
 {
     skipEmptyLines();
-    RowShape localShape;
-    RowShape &rowShape = shape ? *shape : localShape;
     rowShape = RowShape { m_line, m_line, 0, false };
+    m_lineEnd = lineEndFrom(m_position);
 
     RowSpans spans {};
     while (true) {
@@ -73,7 +150,7 @@ RowSpans DataFile::nextRow(RowShape *shape)
             spans[std::size_t(rowShape.itemCount)] = item;
         ++rowShape.itemCount;
 
-        if (m_position < m_bytes.size() && m_bytes[m_position] == ',') {
+        if (has(m_position) && m_bytes->constData()[m_position] == ',') {
             ++m_position;
             continue;
         }
@@ -89,7 +166,7 @@ RowSpans DataFile::nextRow(RowShape *shape)
 
 ItemSpan DataFile::readItem(RowShape &shape)
 {
-    if (m_position < m_bytes.size() && m_bytes[m_position] == '"') {
+    if (has(m_position) && m_bytes->constData()[m_position] == '"') {
         if (std::optional<ItemSpan> quoted = readQuotedItem())
             return *quoted;
         shape.unterminatedQuote = true;
@@ -99,11 +176,13 @@ ItemSpan DataFile::readItem(RowShape &shape)
 
 ItemSpan DataFile::readUnquotedItem(qsizetype start)
 {
-    qsizetype position = start;
-    const qsizetype size = m_bytes.size();
-    const char *data = m_bytes.constData();
-    while (position < size && data[position] != ',' && data[position] != '\n')
-        ++position;
+    const qsizetype size = m_bytes->size();
+    const char *data = m_bytes->constData();
+    if (m_lineEnd < start) // a quoted item ran over line ends
+        m_lineEnd = lineEndFrom(start);
+    const void *comma = std::memchr(data + start, ',', size_t(m_lineEnd - start));
+    const qsizetype position = comma ? static_cast<const char *>(comma) - data : m_lineEnd;
+    has(position); // notes an item that may go on in bytes not read yet
     qsizetype end = position;
     if (end < size && data[end] == '\n' && end > start && data[end - 1] == '\r')
         --end;
@@ -113,8 +192,8 @@ ItemSpan DataFile::readUnquotedItem(qsizetype start)
 
 std::optional<ItemSpan> DataFile::readQuotedItem()
 {
-    const qsizetype size = m_bytes.size();
-    const char *data = m_bytes.constData();
+    const qsizetype size = m_bytes->size();
+    const char *data = m_bytes->constData();
     const qsizetype start = m_position + 1;
     qsizetype position = start;
     qsizetype linesInside = 0;
@@ -122,12 +201,12 @@ std::optional<ItemSpan> DataFile::readQuotedItem()
         if (data[position] == '\n') {
             ++linesInside;
         } else if (data[position] == '"') {
-            if (position + 1 < size && data[position + 1] == '"') {
+            if (has(position + 1) && data[position + 1] == '"') {
                 position += 2;
                 continue;
             }
             const qsizetype after = position + 1;
-            const bool closesItem = after >= size || data[after] == ',' || atLineEnd(after);
+            const bool closesItem = !has(after) || data[after] == ',' || lineEndLength(after) > 0;
             if (!closesItem)
                 return std::nullopt;
             m_position = after;
@@ -136,6 +215,7 @@ std::optional<ItemSpan> DataFile::readQuotedItem()
         }
         ++position;
     }
+    has(position);
     return std::nullopt;
 }
 

@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
+
+class QFile;
 
 namespace taldoreth {
 
@@ -63,12 +66,25 @@ struct RowShape
 class DataFile
 {
 public:
-    // Reads the whole file; nothing for a file that is missing, unreadable, a directory, or too
-    // large for an item offset (2 GiB and beyond).
-    static std::optional<DataFile> open(const QString &path);
+    // Opens a data file for reading; nothing for a file that is missing, unreadable or a
+    // directory. The bytes are read as the rows ask for them, so a reader that stops early
+    // reads little of a large file. Bytes past 2 GiB are never read: item offsets are kept in
+    // 32 bits and lengths in 31 to keep the table small.
+    // A buffer of an earlier pass may be handed in for its memory to be used again: a fresh
+    // allocation of tens of megabytes costs more to touch than the file costs to read.
+    static std::optional<DataFile> open(const QString &path, QByteArray spareBuffer = {});
+    // A file whose bytes are all in memory already.
     explicit DataFile(QByteArray bytes);
+    DataFile(DataFile &&other) noexcept;
+    DataFile &operator=(DataFile &&other) noexcept;
+    ~DataFile();
 
-    const QByteArray &bytes() const { return m_bytes; }
+    // The bytes read so far. Items of the rows read lie in them; they grow as rows are read.
+    const QByteArray &bytes() const { return *m_bytes; }
+    std::shared_ptr<QByteArray> sharedBytes() const { return m_bytes; }
+
+    // Reads what is left of the file, for a reader that wants all its bytes at once.
+    const QByteArray &readToEnd();
 
     // The end-of-file test: true when no further row begins in the file.
     bool atEnd();
@@ -76,16 +92,24 @@ public:
     RowSpans nextRow(RowShape *shape = nullptr);
 
 private:
+    RowSpans parseRow(RowShape &shape);
+    // Whether a byte is at `position`. Past the bytes read so far it notes that the parse
+    // needs more of the file.
+    bool has(qsizetype position);
+    bool readMore();
     void skipEmptyLines();
-    bool atLineEnd(qsizetype position) const;
-    qsizetype lineEndLength(qsizetype position) const;
+    qsizetype lineEndLength(qsizetype position);
     ItemSpan readItem(RowShape &shape);
     ItemSpan readUnquotedItem(qsizetype start);
+    qsizetype lineEndFrom(qsizetype position) const;
     std::optional<ItemSpan> readQuotedItem();
 
-    QByteArray m_bytes;
+    std::unique_ptr<QFile> m_file; // the rest of the file; none once it is all read
+    std::shared_ptr<QByteArray> m_bytes;
     qsizetype m_position = 0;
     qsizetype m_line = 1;
+    qsizetype m_lineEnd = 0; // the next LF at or after the current item, or the end of the bytes
+    bool m_needsMore = false;
 };
 
 // The text of an item: quotes undoubled, then decoded from code page 932.

@@ -2,10 +2,20 @@
 
 namespace taldoreth {
 
-void RecordTable::beginPass(QByteArray fileBytes)
+void RecordTable::beginPass(std::shared_ptr<QByteArray> fileBytes)
 {
     m_fileBytes = std::move(fileBytes);
     std::fill(m_rows.begin(), m_rows.end(), RowSpans {});
+}
+
+QByteArray RecordTable::releaseBytes()
+{
+    std::fill(m_rows.begin(), m_rows.end(), RowSpans {});
+    QByteArray spare;
+    if (m_fileBytes.use_count() == 1)
+        spare = std::move(*m_fileBytes);
+    m_fileBytes = std::make_shared<QByteArray>();
+    return spare;
 }
 
 void RecordTable::resizeTo(qsizetype highestIndex)
@@ -21,7 +31,7 @@ void RecordTable::setRow(qsizetype row, const RowSpans &spans)
 QString RecordTable::text(qsizetype row, Field field) const
 {
     const ItemSpan span = m_rows.at(std::size_t(row))[static_cast<std::size_t>(field)];
-    return decodeItem(m_fileBytes, span);
+    return decodeItem(*m_fileBytes, span);
 }
 
 PersonRecord RecordTable::record(qsizetype row) const

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace taldoreth {
@@ -18,7 +19,10 @@ class RecordTable
 public:
     // A pass over a new file starts: the table holds that file's bytes from now on. Rows left
     // by the earlier pass are emptied, since their items lay in bytes the table no longer has.
-    void beginPass(QByteArray fileBytes);
+    void beginPass(std::shared_ptr<QByteArray> fileBytes);
+    // The bytes of the last pass, for the next pass to reuse their memory, if nothing else
+    // holds them. The table's rows are emptied.
+    QByteArray releaseBytes();
 
     // Grows or shrinks the table so that its highest index is `highestIndex`. Growing is
     // amortised, so a pass over many rows costs linear time.
@@ -30,7 +34,7 @@ public:
     PersonRecord record(qsizetype row) const;
 
 private:
-    QByteArray m_fileBytes;
+    std::shared_ptr<QByteArray> m_fileBytes = std::make_shared<QByteArray>();
     std::vector<RowSpans> m_rows;
 };
 

@@ -12,10 +12,10 @@ void readrow(DataFile &file, RecordTable &table, qsizetype &counter)
 void readPass(const QString &path, RecordTable &table, qsizetype counterStart,
               const RowVisitor &visit)
 {
-    std::optional<DataFile> file = DataFile::open(path);
+    std::optional<DataFile> file = DataFile::open(path, table.releaseBytes());
     if (!file)
         return;
-    table.beginPass(file->bytes());
+    table.beginPass(file->sharedBytes());
     qsizetype counter = counterStart;
     while (!file->atEnd()) {
         readrow(*file, table, counter);

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void shapeReportsLinesAndFaults();
     void readrowFillsTheTableFromTheCounter();
     void unreadableFilesGiveNoRows();
+    void readingInBlocksGivesTheSameRows();
 };
 
 void TestDataFile::items_data()
@@ -163,6 +164,43 @@ void TestDataFile::unreadableFilesGiveNoRows()
         readPass(name, table, -1, [&](const RecordTable &, qsizetype) { return ++rows > 0; });
         QCOMPARE(rows, 0);
     }
+}
+
+void TestDataFile::readingInBlocksGivesTheSameRows()
+{
+    // Rows of every shape, long enough together that rows, quoted line ends and CR LF pairs
+    // fall across the blocks in which a file is read.
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 3'000'000; ++i) {
+        const QString explanation = QString::number(i).repeated(1 + i % 97) + QString::fromLatin1(i % 3 ? "" : ", x");
+        bytes += encodeRow(person("ア" + QString::number(i), { { 13, explanation } }));
+        if (i % 5 == 0)
+            bytes += "\"line\r\nbreak\",b\r\n\r\n";
+        if (i % 7 == 0)
+            bytes += "\"stray,\n";
+    }
+    FixtureFolder folder;
+    folder.writeBytes("big.csv", bytes);
+    std::optional<DataFile> fromDisk = DataFile::open("big.csv");
+    QVERIFY(fromDisk);
+    DataFile inMemory(bytes);
+    int rows = 0;
+    while (!inMemory.atEnd()) {
+        QVERIFY(!fromDisk->atEnd());
+        RowShape diskShape, memoryShape;
+        const RowSpans diskRow = fromDisk->nextRow(&diskShape);
+        const RowSpans memoryRow = inMemory.nextRow(&memoryShape);
+        QCOMPARE(diskShape.firstLine, memoryShape.firstLine);
+        QCOMPARE(diskShape.itemCount, memoryShape.itemCount);
+        for (std::size_t item = 0; item < fieldCount; ++item) {
+            QCOMPARE(diskRow[item].offset(), memoryRow[item].offset());
+            QCOMPARE(diskRow[item].length(), memoryRow[item].length());
+        }
+        ++rows;
+    }
+    QVERIFY(fromDisk->atEnd());
+    QCOMPARE(fromDisk->bytes(), bytes);
+    QVERIFY(rows > 10'000);
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

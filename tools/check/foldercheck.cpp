@@ -25,14 +25,15 @@ FileSummary checkDataFile(const QDir &folder, const KanaGroup &group,
         findings.append({ Fault::missingFile, group.fileName });
         return { group.fileName, std::nullopt };
     }
-    const std::optional<DataFile> file = DataFile::open(path);
+    std::optional<DataFile> file = DataFile::open(path);
     if (!file) {
         findings.append({ Fault::unreadableFile, group.fileName });
         return { group.fileName, std::nullopt };
     }
-    const bool textIsCp932 = checkBytes(group.fileName, file->bytes(), findings);
+    const QByteArray &bytes = file->readToEnd();
+    const bool textIsCp932 = checkBytes(group.fileName, bytes, findings);
     Findings rowFindings;
-    RowWalk walk = checkRows(group, file->bytes(), rowFindings);
+    RowWalk walk = checkRows(group, bytes, rowFindings);
     if (textIsCp932) {
         findings += rowFindings;
         images += walk.images;
