@@ -1,5 +1,6 @@
 #include "namescan.h"
 
+#include "rawfilter.h"
 #include "rowpass.h"
 #include "trim.h"
 
@@ -9,9 +10,11 @@ void forEachNamedRow(const QString &file, QStringView name, RecordTable &table,
                      qsizetype counterStart, std::optional<qsizetype> lastRow,
                      const std::function<void(qsizetype row)> &onMatch)
 {
-    const QStringView wanted = trimmedView(name);
+    const QString wanted = trimmed(name);
+    const RawFilter filter(wanted);
     readPass(file, table, counterStart, [&](const RecordTable &rows, qsizetype row) {
-        if (trimmedView(rows.text(row, Field::namae)) == wanted)
+        if (filter.mayHold(rows.raw(row, Field::namae))
+            && trimmedView(rows.text(row, Field::namae)) == wanted)
             onMatch(row);
         return !lastRow || row != *lastRow;
     });

@@ -34,6 +34,12 @@ QString RecordTable::text(qsizetype row, Field field) const
     return decodeItem(*m_fileBytes, span);
 }
 
+QByteArrayView RecordTable::raw(qsizetype row, Field field) const
+{
+    const ItemSpan span = m_rows.at(std::size_t(row))[static_cast<std::size_t>(field)];
+    return QByteArrayView(*m_fileBytes).sliced(span.offset(), span.length());
+}
+
 PersonRecord RecordTable::record(qsizetype row) const
 {
     PersonRecord person;

@@ -31,6 +31,8 @@ public:
 
     qsizetype rowCount() const { return qsizetype(m_rows.size()); }
     QString text(qsizetype row, Field field) const;
+    // The item as the file holds it: not decoded, and doubled quotes still doubled.
+    QByteArrayView raw(qsizetype row, Field field) const;
     PersonRecord record(qsizetype row) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "search.h"
 
 #include "patternmatch.h"
+#include "person_data/rawfilter.h"
 #include "person_data/kanagroup.h"
 #include "person_data/rowpass.h"
 #include "person_data/trim.h"
@@ -47,30 +48,50 @@ SearchOutcome nameSearch(const QString &query, RecordTable &table)
     return outcome;
 }
 
+bool hasWildcards(const QString &query)
+{
+    for (QChar character : query) {
+        if (character == u'?' || character == u'*' || character == u'#' || character == u'[')
+            return true;
+    }
+    return false;
+}
+
 RowTest officeTest(const QString &query)
 {
-    return [pattern = Pattern::compile(QString(u'*' + query + u'*'))](const RecordTable &rows,
-                                                                      qsizetype row) {
+    // A query without wildcards must stand in the office as plain text, which the raw bytes
+    // tell quickly; the pattern still decides.
+    const RawFilter filter(hasWildcards(query) ? QString() : query);
+    return [pattern = Pattern::compile(QString(u'*' + query + u'*')),
+            filter](const RecordTable &rows, qsizetype row) {
         for (Field office : { Field::kani1, Field::kani2, Field::kani3 }) {
-            if (passesPattern(pattern, rows.text(row, office)))
+            if (filter.mayHold(rows.raw(row, office))
+                && passesPattern(pattern, rows.text(row, office)))
                 return true;
         }
         return false;
     };
 }
 
+// A field that holds the query; the raw bytes first rule out most fields without decoding.
+bool holds(const RecordTable &rows, qsizetype row, Field field, const RawFilter &filter,
+           const QString &query)
+{
+    return filter.mayHold(rows.raw(row, field)) && fieldContains(rows.text(row, field), query);
+}
+
 RowTest birthplaceTest(const QString &query)
 {
-    return [query](const RecordTable &rows, qsizetype row) {
-        return fieldContains(rows.text(row, Field::syu2), query)
-                || fieldContains(rows.text(row, Field::syu), query);
+    return [query, filter = RawFilter(query)](const RecordTable &rows, qsizetype row) {
+        return holds(rows, row, Field::syu2, filter, query)
+                || holds(rows, row, Field::syu, filter, query);
     };
 }
 
 RowTest phraseTest(const QString &query)
 {
-    return [query](const RecordTable &rows, qsizetype row) {
-        return fieldContains(rows.text(row, Field::setu), query);
+    return [query, filter = RawFilter(query)](const RecordTable &rows, qsizetype row) {
+        return holds(rows, row, Field::setu, filter, query);
     };
 }
 
