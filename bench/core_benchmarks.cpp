@@ -16,7 +16,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <exception>
+#include <functional>
 #include <optional>
+#include <vector>
 
 using namespace taldoreth;
 
@@ -30,42 +33,52 @@ qint64 searchedBytes()
     return total;
 }
 
+// Times `pass` after one untimed run, as the window keeps its table between events: a first
+// pass into a new table costs several times more, mostly in page faults, and the start-up
+// timing of the window covers that case. `pass` answers an error, or nothing.
+using Pass = std::function<const char *()>;
+
+void timePasses(benchmark::State &state, qint64 bytesPerPass, const Pass &pass)
+{
+    if (const char *error = pass()) {
+        state.SkipWithError(error);
+        return;
+    }
+    for (auto _ : state)
+        pass();
+    if (bytesPerPass > 0)
+        state.SetBytesProcessed(state.iterations() * bytesPerPass);
+}
+
 void loadlistOfAo(benchmark::State &state)
 {
     RecordTable table;
-    for (auto _ : state)
+    timePasses(state, bench::fileSize(QStringLiteral("ao.csv")), [&]() -> const char * {
         benchmark::DoNotOptimize(loadlist(QStringLiteral("ao.csv"), table, false));
-    state.SetBytesProcessed(state.iterations() * bench::fileSize(QStringLiteral("ao.csv")));
+        return nullptr;
+    });
 }
 
 void search(benchmark::State &state, const QString &kop, const QString &query)
 {
     RecordTable table;
-    for (auto _ : state) {
-        const SearchOutcome outcome = runSearch(kop, query, table);
-        if (outcome.names.isEmpty()) {
-            state.SkipWithError("the marker was not found");
-            break;
-        }
-        state.counters["hits"] = double(outcome.names.size());
-    }
     // A name search reads one group file; the others read all five.
-    if (kop != u"1")
-        state.SetBytesProcessed(state.iterations() * searchedBytes());
+    const qint64 bytes = kop == u"1" ? 0 : searchedBytes();
+    timePasses(state, bytes, [&]() -> const char * {
+        const SearchOutcome outcome = runSearch(kop, query, table);
+        state.counters["hits"] = double(outcome.names.size());
+        return outcome.names.isEmpty() ? "the marker was not found" : nullptr;
+    });
 }
 
 void findhitsInOfficeMode(benchmark::State &state, const QString &name)
 {
     RecordTable table;
-    for (auto _ : state) {
+    timePasses(state, searchedBytes(), [&]() -> const char * {
         int shown = 0;
         findhits(u"2", QStringLiteral("ao.csv"), name, table, [&](qsizetype) { ++shown; });
-        if (shown != 1) {
-            state.SkipWithError("the hit was not found exactly once");
-            break;
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * searchedBytes());
+        return shown == 1 ? nullptr : "the hit was not found exactly once";
+    });
 }
 
 void decodeKs(benchmark::State &state)
@@ -76,9 +89,10 @@ void decodeKs(benchmark::State &state)
         return;
     }
     const QByteArray bytes = file.readAll();
-    for (auto _ : state)
+    timePasses(state, bytes.size(), [&]() -> const char * {
         benchmark::DoNotOptimize(decodeCp932(bytes));
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+        return nullptr;
+    });
 }
 
 // Generates the large folder when none is given; the temporary folder lives until exit.
@@ -111,22 +125,29 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no data folder to read\n");
         return 1;
     }
-    const bench::Markers markers = bench::readMarkers(*folder);
+    bench::Markers markers;
+    try {
+        markers = bench::readMarkers(QStringLiteral("."));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
 
-    const auto unit = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("loadlist/ao.csv", loadlistOfAo)->Unit(unit);
-    benchmark::RegisterBenchmark("runSearch/office", search, QStringLiteral("2"), markers.office)
-            ->Unit(unit);
-    benchmark::RegisterBenchmark("runSearch/phrase", search, QStringLiteral("4"), markers.phrase)
-            ->Unit(unit);
-    benchmark::RegisterBenchmark("runSearch/birthplace", search, QStringLiteral("3"),
-                                 markers.birthplace)
-            ->Unit(unit);
-    benchmark::RegisterBenchmark("runSearch/name", search, QStringLiteral("1"), markers.name)
-            ->Unit(unit);
-    benchmark::RegisterBenchmark("findhits/office-mode", findhitsInOfficeMode, markers.officeHit)
-            ->Unit(unit);
-    benchmark::RegisterBenchmark("decodeCp932/ks.csv", decodeKs)->Unit(unit);
+    const std::vector<benchmark::internal::Benchmark *> all = {
+        benchmark::RegisterBenchmark("loadlist/ao.csv", loadlistOfAo),
+        benchmark::RegisterBenchmark("runSearch/office", search, QStringLiteral("2"),
+                                     markers.office),
+        benchmark::RegisterBenchmark("runSearch/phrase", search, QStringLiteral("4"),
+                                     markers.phrase),
+        benchmark::RegisterBenchmark("runSearch/birthplace", search, QStringLiteral("3"),
+                                     markers.birthplace),
+        benchmark::RegisterBenchmark("runSearch/name", search, QStringLiteral("1"), markers.name),
+        benchmark::RegisterBenchmark("findhits/office-mode", findhitsInOfficeMode,
+                                     markers.officeHit),
+        benchmark::RegisterBenchmark("decodeCp932/ks.csv", decodeKs),
+    };
+    for (benchmark::internal::Benchmark *registered : all)
+        registered->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
