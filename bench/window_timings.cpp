@@ -1,9 +1,10 @@
 // Times the handlers of the real window on a large data folder, driven as a user drives it:
 // mouse clicks on buttons and list rows, text committed by an input method, menu items.
 // Run it in the data folder under QT_QPA_PLATFORM=offscreen. Prints "median_ms ACTION MS".
-//   --runs N         repetitions of each action (default 9)
-//   --startup-only   time only the start-up
-//   --peak-memory    start up once, print "peak_rss_kib KIB" and exit
+//   --runs N     repetitions of each action (default 9)
+//   --startup    instead, start up once and print "startup_ms MS" and "peak_rss_kib KIB":
+//                only the first window of a process starts as a user's does, since later
+//                ones find Qt set up and the heap's pages already mapped
 #include "benchdata.h"
 
 #include "browser/form1.h"
@@ -81,6 +82,7 @@ std::unique_ptr<Form1> startUp()
         require(!deadline.hasExpired(), "the window was never exposed");
         QCoreApplication::processEvents();
     }
+    settle();
     return window;
 }
 
@@ -157,6 +159,17 @@ void enterQuery(const Form1 &window, const char16_t *menuItem, const QString &qu
     require(box->text() == query, "the query did not arrive in the search box");
 }
 
+void timeStartUp()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const std::unique_ptr<Form1> window = startUp();
+    std::printf("startup_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak_rss_kib %ld\n", usage.ru_maxrss); // kibibytes on Linux
+}
+
 void timeActions(Timer &timer, const taldoreth::bench::Markers &markers)
 {
     const std::unique_ptr<Form1> window = startUp();
@@ -187,15 +200,6 @@ void timeActions(Timer &timer, const taldoreth::bench::Markers &markers)
     require(listed(list2).contains(markers.officeHit), "the phrase search went wrong");
 }
 
-void printPeakMemory()
-{
-    const std::unique_ptr<Form1> window = startUp();
-    settle();
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_rss_kib %ld\n", usage.ru_maxrss); // kibibytes on Linux
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -205,32 +209,23 @@ int main(int argc, char *argv[])
     const QCommandLineOption runsOption(QStringLiteral("runs"),
                                         QStringLiteral("Repetitions of each action."),
                                         QStringLiteral("n"), QStringLiteral("9"));
-    const QCommandLineOption startupOnly(QStringLiteral("startup-only"),
-                                         QStringLiteral("Time only the start-up."));
-    const QCommandLineOption peakMemory(QStringLiteral("peak-memory"),
-                                        QStringLiteral("Start up once and print the peak RSS."));
-    parser.addOptions({ runsOption, startupOnly, peakMemory });
+    const QCommandLineOption startupOption(
+            QStringLiteral("startup"), QStringLiteral("Start up once; print the time and peak RSS."));
+    parser.addOptions({ runsOption, startupOption });
     parser.addHelpOption();
     parser.process(application);
 
     MessageBoxAnswerer answerer;
     application.installEventFilter(&answerer);
     try {
-        if (parser.isSet(peakMemory)) {
-            printPeakMemory();
+        if (parser.isSet(startupOption)) {
+            timeStartUp();
             return 0;
         }
         const int runs = parser.value(runsOption).toInt();
         require(runs > 0, "--runs needs a positive number");
         Timer timer(runs);
-        std::unique_ptr<Form1> window;
-        timer.time("startup", [&] { window = startUp(); }, [&] {
-            window.reset();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
-        window.reset();
-        if (!parser.isSet(startupOnly))
-            timeActions(timer, taldoreth::bench::readMarkers(QStringLiteral(".")));
+        timeActions(timer, taldoreth::bench::readMarkers(QStringLiteral(".")));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "taldoreth-window-timings: %s\n", error.what());
         return 1;
