@@ -57,11 +57,11 @@ void TestSampleData::roundTripThroughUtf8GivesBackTheSameBytes()
 void TestSampleData::checkFindsOnlyTheFaultsTheSampleMeansToHave()
 {
     // The sample's README lists these on purpose, for trying out the program's trimming of
-    // names, its handling of a shared name and of a missing portrait.
+    // names and its handling of a shared name.
     const QStringList deliberate {
         "duplicate-name アグリッピナ", "name-blanks アリストテレス ", "duplicate-name カトー",
-        "name-blanks  ソクラテス ", "portrait-missing thespis", "portrait-missing drakon",
-        "name-blanks ネロ ", "name-blanks  プラトン", "duplicate-name プリニウス",
+        "name-blanks  ソクラテス ", "name-blanks ネロ ", "name-blanks  プラトン",
+        "duplicate-name プリニウス",
         "name-blanks  ユリウス・カエサル ",
     };
     const std::optional<check::Report> report = check::checkFolder(sampleFolder);

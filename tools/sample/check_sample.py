@@ -5,8 +5,8 @@
 Checks every file of sample/: decoding as code page 932, CR LF line ends,
 17 items a line, first letter of the (trimmed) name against the file,
 year items, Greek items, portrait names and that every named portrait
-exists (except the deliberately missing ones).  Prints a short report and
-exits with status 1 when something is wrong.
+exists.  Prints a short report and exits with status 1 when something is
+wrong.
 
 Usage:  python3 tools/sample/check_sample.py [sample-folder]
 """
@@ -28,8 +28,6 @@ GROUPS = [
     ("hbp.csv", "ハヒフヘホ"),
     ("mw.csv", "マミムメモヤユヨラリルレロワ"),
 ]
-# portraits that are named in the data but deliberately not created
-DELIBERATELY_MISSING = {"thespis", "drakon"}
 CP932_ONLY = ["①", "～", "Ⅲ", "髙"]
 
 YEAR_RE = re.compile(r"^(不詳|前?\d+(～\d+)?年(頃|以降)?(頃)?|\d+～\d+年頃)$")
@@ -41,7 +39,7 @@ def main(folder):
     errors = []
     total = 0
     names = Counter()
-    spaced, cp932_rows, no_portrait, missing_named, quoted = [], [], [], [], []
+    spaced, cp932_rows, no_portrait, quoted = [], [], [], []
     gazo_seen = Counter()
 
     def err(msg):
@@ -105,11 +103,7 @@ def main(folder):
                 err("%s: %s: odd portrait name %r" % (where, name, gazo))
             gazo_seen[gazo] += 1
             jpg = os.path.join(folder, "ga", gazo + ".jpg")
-            if gazo in DELIBERATELY_MISSING:
-                missing_named.append("%s -> %s.jpg" % (name, gazo))
-                if os.path.exists(jpg):
-                    err("%s: %s.jpg should be missing" % (where, gazo))
-            elif not os.path.exists(jpg):
+            if not os.path.exists(jpg):
                 err("%s: %s: portrait %s.jpg is missing" % (where, name, gazo))
         print("%-8s %3d persons" % (fname, len(rows)))
 
@@ -125,10 +119,9 @@ def main(folder):
     print("names with spaces:", ", ".join(spaced))
     print("rows with ①/～/Ⅲ/髙:", "; ".join(cp932_rows))
     print("quoted rows (hold commas):", ", ".join(quoted))
-    no_pic = len(no_portrait) + len(missing_named)
     print("without portrait (%d = %.1f%%): %s"
-          % (no_pic, 100.0 * no_pic / max(total, 1), ", ".join(no_portrait)))
-    print("naming a deliberately missing file:", ", ".join(missing_named))
+          % (len(no_portrait), 100.0 * len(no_portrait) / max(total, 1),
+             ", ".join(no_portrait)))
     print("shared names:", ", ".join("%s x%d" % (k, v)
                                      for k, v in names.items() if v > 1))
     if errors:

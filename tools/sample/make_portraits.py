@@ -10,8 +10,7 @@ the case may be) and the Japanese and Latin names underneath.
 
 Only the Python standard library and the ImageMagick command "convert"
 are used.  The output is deterministic: the same data gives the same
-pictures.  The portraits listed in DELIBERATELY_MISSING are not drawn (the
-sample data names them on purpose without a picture).
+pictures.
 
 Usage:  python3 tools/sample/make_portraits.py [sample-folder]
 """
@@ -27,7 +26,6 @@ import sys
 import unicodedata
 
 FILES = ["ao.csv", "ks.csv", "tn.csv", "hbp.csv", "mw.csv"]
-DELIBERATELY_MISSING = {"thespis", "drakon"}
 
 FONT_JA = "IPAGothic"
 FONT_LATIN = "IPAPGothic"
@@ -166,21 +164,17 @@ def read_rows(folder):
 def main(folder):
     outdir = os.path.join(folder, "ga")
     os.makedirs(outdir, exist_ok=True)
-    made = skipped = 0
+    made = 0
     for row in read_rows(folder):
         name, eigo, gazo = row[0].strip(), row[2], row[16].strip()
         if not gazo:
-            continue
-        if gazo in DELIBERATELY_MISSING:
-            skipped += 1
             continue
         offices = {o for o in row[10:13] if o}
         out = os.path.join(outdir, gazo + ".jpg")
         subprocess.run(draw_commands(name, eigo, offices, gazo) + [out],
                        check=True)
         made += 1
-    print("%d portraits written, %d deliberately left out"
-          % (made, skipped))
+    print("%d portraits written" % made)
 
 
 if __name__ == "__main__":
