@@ -14,7 +14,8 @@ namespace {
 
 constexpr int gazo = 16;
 
-// A finding in a form that a table can spell: "duplicate-name ao.csv:3 [ア] #1".
+// A finding in a form that a table can spell: "empty-name ao.csv:2", and for a notice
+// "duplicate-name ao.csv:3 [ア] #1 (notice)".
 QString compact(const Finding &finding)
 {
     QString text = faultCode(finding.fault) + u' ' + finding.file;
@@ -28,6 +29,8 @@ QString compact(const Finding &finding)
         text += " >" + finding.other;
     if (finding.number > 0)
         text += " #" + QString::number(finding.number);
+    if (severityOf(finding.fault) == Severity::notice)
+        text += " (notice)";
     return text;
 }
 
@@ -82,7 +85,7 @@ void TestCheckFolder::findings_data()
     QTest::newRow("blank lines count as lines")
             << Files { { "ao.csv", "\r\n" + personRow("ア") + "\r\n" + personRow("ア") } }
             << QStringList {} << QStringList {} << Files {}
-            << QStringList { "duplicate-name ao.csv:4 [ア] #2" };
+            << QStringList { "duplicate-name ao.csv:4 [ア] #2 (notice)" };
     QTest::newRow("unterminated quote")
             << Files { { "ao.csv", personRow("ア") + "\x83\x43,\"abc" + QByteArray(15, ',') + "\r\n" } }
             << QStringList {} << QStringList {} << Files {}
@@ -103,7 +106,8 @@ void TestCheckFolder::findings_data()
     QTest::newRow("names with blanks around them")
             << Files { { "ao.csv", personRow(" アキレウス") + personRow("イオン\u3000") } }
             << QStringList {} << QStringList {} << Files {}
-            << QStringList { "name-blanks ao.csv:1 [ アキレウス]", "name-blanks ao.csv:2 [イオン\u3000]" };
+            << QStringList { "name-blanks ao.csv:1 [ アキレウス] (notice)",
+                             "name-blanks ao.csv:2 [イオン\u3000] (notice)" };
     QTest::newRow("names outside the file's group")
             << Files { { "ao.csv", personRow("ア") + personRow("カエサル") + personRow("Caesar") + personRow("あ") },
                        { "hbp.csv", personRow("ハ") + personRow("ボ") + personRow("ポ") + personRow("マ") } }
@@ -118,12 +122,13 @@ void TestCheckFolder::findings_data()
             << QStringList { "name-outside-group tn.csv:3 [ヴ]" };
     QTest::newRow("the group is judged after trimming")
             << Files { { "ao.csv", personRow("\u3000アキレウス") } } << QStringList {} << QStringList {}
-            << Files {} << QStringList { "name-blanks ao.csv:1 [\u3000アキレウス]" };
+            << Files {} << QStringList { "name-blanks ao.csv:1 [\u3000アキレウス] (notice)" };
     QTest::newRow("duplicates are compared trimmed and name the first line")
             << Files { { "ao.csv", personRow("ア") + personRow("イ") + personRow("ア ") + personRow("ア") } }
             << QStringList {} << QStringList {} << Files {}
-            << QStringList { "name-blanks ao.csv:3 [ア ]", "duplicate-name ao.csv:3 [ア] #1",
-                             "duplicate-name ao.csv:4 [ア] #1" };
+            << QStringList { "name-blanks ao.csv:3 [ア ] (notice)",
+                             "duplicate-name ao.csv:3 [ア] #1 (notice)",
+                             "duplicate-name ao.csv:4 [ア] #1 (notice)" };
     QTest::newRow("the same name in two files is no duplicate")
             << Files { { "ks.csv", personRow("カ") }, { "hbp.csv", personRow("カ") } } << QStringList {}
             << QStringList {} << Files {}

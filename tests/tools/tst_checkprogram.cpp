@@ -27,6 +27,15 @@ Run runCheck(const QStringList &arguments, const QString &workingDirectory)
              QString::fromUtf8(process.readAllStandardError()) };
 }
 
+// The data files of a clean folder, with ao.csv as given.
+void writeFolder(FixtureFolder &folder, const QByteArray &aoBytes)
+{
+    const QMap<QString, QByteArray> files = cleanDataFiles();
+    for (auto file = files.begin(); file != files.end(); ++file)
+        folder.writeBytes(file.key(), file.value());
+    folder.writeBytes("ao.csv", aoBytes);
+}
+
 } // namespace
 
 class TestCheckProgram : public QObject
@@ -36,6 +45,7 @@ class TestCheckProgram : public QObject
 private Q_SLOTS:
     void exitStatusAndMessages_data();
     void exitStatusAndMessages();
+    void jsonOnStandardOutput_data();
     void jsonOnStandardOutput();
 };
 
@@ -49,17 +59,33 @@ void TestCheckProgram::exitStatusAndMessages_data()
 
     const QByteArray clean = cleanDataFiles().value("ao.csv");
     const QByteArray duplicate = personRow("ア") + personRow("ア");
+    const QByteArray emptyName = personRow("");
+    const QByteArray both = duplicate + emptyName;
 
     QTest::newRow("a clean working directory")
             << clean << QStringList {} << 0 << "ao.csv: 1 件\n" << "";
     QTest::newRow("a clean folder named, in English")
             << clean << QStringList { "--lang", "en", "@" } << 0 << "No faults found.\n" << "";
+    QTest::newRow("a shared name is a notice, in Japanese")
+            << duplicate << QStringList { "@" } << 0
+            << "ao.csv:2: 注意: 名前「ア」は 1 行目にもあります。" << "";
+    QTest::newRow("a shared name is a notice, in English")
+            << duplicate << QStringList { "--lang=en" } << 0
+            << "ao.csv:2: notice: the name “ア” is also on line 1" << "";
+    QTest::newRow("blanks around a name are a notice")
+            << personRow("ア ") << QStringList {} << 0
+            << "ao.csv:1: 注意: 名前「ア 」の前後に空白があります。" << "";
+    QTest::newRow("only notices are counted as such")
+            << duplicate << QStringList {} << 0 << "\n誤りはありません。注意が 1 件あります。\n"
+            << "";
     QTest::newRow("a fault, in Japanese")
-            << duplicate << QStringList { "@" } << 1 << "ao.csv:2: 名前「ア」は 1 行目にもあります。"
+            << emptyName << QStringList { "@" } << 1 << "ao.csv:1: 誤り: 名前 (namae) が空です。"
             << "";
     QTest::newRow("a fault, in English")
-            << duplicate << QStringList { "--lang=en" } << 1
-            << "ao.csv:2: the name “ア” is also on line 1" << "";
+            << emptyName << QStringList { "--lang=en" } << 1
+            << "ao.csv:1: error: the name (namae) is empty." << "";
+    QTest::newRow("a fault beside a notice")
+            << both << QStringList {} << 1 << "\n誤りが 1 件、注意が 1 件あります。\n" << "";
     QTest::newRow("a folder that is not there")
             << clean << QStringList { "@/nowhere" } << 2 << "" << "nowhere";
     QTest::newRow("an unknown option") << clean << QStringList { "--fast" } << 2 << "" << "fast";
@@ -78,10 +104,7 @@ void TestCheckProgram::exitStatusAndMessages()
     QFETCH(QString, err);
 
     FixtureFolder folder;
-    const QMap<QString, QByteArray> files = cleanDataFiles();
-    for (auto file = files.begin(); file != files.end(); ++file)
-        folder.writeBytes(file.key(), file.value());
-    folder.writeBytes("ao.csv", aoBytes);
+    writeFolder(folder, aoBytes);
     for (QString &argument : arguments)
         argument.replace(u'@', folder.path());
 
@@ -93,22 +116,53 @@ void TestCheckProgram::exitStatusAndMessages()
         QCOMPARE(run.err, QString());
 }
 
+void TestCheckProgram::jsonOnStandardOutput_data()
+{
+    QTest::addColumn<QByteArray>("aoBytes");
+    QTest::addColumn<QStringList>("arguments"); // before "--json FOLDER"
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("findings"); // "code severity line"
+
+    const QByteArray duplicate = personRow("ア") + personRow("ア");
+
+    QTest::newRow("clean") << cleanDataFiles().value("ao.csv") << QStringList {} << 0 << true
+                           << QStringList {};
+    QTest::newRow("a fault") << personRow("ア", "nothere") << QStringList {} << 1 << false
+                             << QStringList { "portrait-missing fault 1" };
+    QTest::newRow("only notices")
+            << personRow(" イ") + duplicate << QStringList {} << 0 << true
+            << QStringList { "name-blanks notice 1", "duplicate-name notice 3" };
+    QTest::newRow("a fault and a notice")
+            << duplicate + personRow("") << QStringList {} << 1 << false
+            << QStringList { "duplicate-name notice 2", "empty-name fault 3" };
+}
+
 void TestCheckProgram::jsonOnStandardOutput()
 {
+    QFETCH(QByteArray, aoBytes);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, findings);
+
     FixtureFolder folder;
-    folder.writeBytes("ao.csv", personRow("ア", "nothere"));
-    const Run run = runCheck({ "--json", folder.path() }, QDir::tempPath());
-    QCOMPARE(run.exitCode, 1);
+    writeFolder(folder, aoBytes);
+    const Run run = runCheck(arguments + QStringList { "--json", folder.path() }, QDir::tempPath());
+    QCOMPARE(run.exitCode, exitCode);
     QJsonParseError error;
     const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(root.value("version").toInt(), 1);
     QCOMPARE(root.value("folder").toString(), QDir(folder.path()).absolutePath());
-    QStringList codes;
-    for (const QJsonValue &finding : root.value("findings").toArray())
-        codes.append(finding.toObject().value("code").toString() + u':'
-                     + QString::number(finding.toObject().value("line").toInt()));
-    QCOMPARE(codes, QStringList({ "portrait-missing:1", "missing-file:0", "missing-file:0",
-                                  "missing-file:0", "missing-file:0" }));
+    QCOMPARE(root.value("ok").toBool(!ok), ok);
+    QStringList found;
+    for (const QJsonValue &value : root.value("findings").toArray()) {
+        const QJsonObject finding = value.toObject();
+        found.append(finding.value("code").toString() + u' ' + finding.value("severity").toString()
+                     + u' ' + QString::number(finding.value("line").toInt()));
+    }
+    QCOMPARE(found, findings);
 }
 
 QTEST_GUILESS_MAIN(TestCheckProgram)

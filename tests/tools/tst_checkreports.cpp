@@ -12,6 +12,7 @@
 using namespace taldoreth::check;
 
 Q_DECLARE_METATYPE(Finding)
+Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
@@ -46,14 +47,19 @@ class TestCheckReports : public QObject
 
 private Q_SLOTS:
     void everyFaultHasACodeAndWordsInBothLanguages();
+    void severityOfEachFault_data();
+    void severityOfEachFault();
     void messagesNameWhatTheyAreAbout_data();
     void messagesNameWhatTheyAreAbout();
     void placesAsEditorsRead_data();
     void placesAsEditorsRead();
     void textReportListsRowsFindingsAndCount_data();
     void textReportListsRowsFindingsAndCount();
+    void textReportCountsEachSeverity_data();
+    void textReportCountsEachSeverity();
     void jsonReportKeepsItsShape();
     void jsonReportOfACleanFolder();
+    void jsonReportIsOkWithOnlyNotices();
 };
 
 void TestCheckReports::everyFaultHasACodeAndWordsInBothLanguages()
@@ -73,15 +79,39 @@ void TestCheckReports::everyFaultHasACodeAndWordsInBothLanguages()
     }
 }
 
+void TestCheckReports::severityOfEachFault_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("severity");
+
+    // Only what the program handles as meant is a notice.
+    const QList<Fault> notices { Fault::nameBlanks, Fault::duplicateName };
+    for (Fault fault : allFaults())
+        QTest::newRow(qPrintable(faultCode(fault)))
+                << fault << (notices.contains(fault) ? "notice" : "fault");
+}
+
+void TestCheckReports::severityOfEachFault()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, severity);
+    QCOMPARE(severityCode(severityOf(fault)), severity);
+}
+
 void TestCheckReports::messagesNameWhatTheyAreAbout_data()
 {
     QTest::addColumn<Finding>("finding");
     QTest::addColumn<QStringList>("japanese");
     QTest::addColumn<QStringList>("english");
 
-    QTest::newRow("duplicate names the other line")
+    QTest::newRow("duplicate names the other line and what a click shows")
             << Finding { Fault::duplicateName, "ao.csv", 10, 0, "アグリッピナ", {}, 9 }
-            << QStringList { "アグリッピナ", "9 行目" } << QStringList { "アグリッピナ", "line 9" };
+            << QStringList { "アグリッピナ", "9 行目", "一覧には両方", "最後の行の人物だけ" }
+            << QStringList { "アグリッピナ", "line 9", "shows both", "only the last row" };
+    QTest::newRow("blanks around a name: matched without them, listed with them")
+            << Finding { Fault::nameBlanks, "ao.csv", 3, 0, " ネロ " }
+            << QStringList { "「 ネロ 」", "空白を除いて照合", "一覧には空白ごと" }
+            << QStringList { "“ ネロ ”", "match it without them", "browse list shows them" };
     QTest::newRow("a stray name names its file and initial")
             << Finding { Fault::nameOutsideGroup, "ao.csv", 2, 0, "カエサル", "ks.csv" }
             << QStringList { "カエサル", "「カ」", "ks.csv", "（ア）" }
@@ -164,12 +194,17 @@ void TestCheckReports::textReportListsRowsFindingsAndCount_data()
     const Report report = sampleReport();
     QStringList japanese { "ao.csv: 12 件", "ks.csv: （読み込めず）" };
     QStringList english { "ao.csv: 12 rows", "ks.csv: (not read)" };
-    for (const Finding &finding : report.findings) {
-        japanese.append(placeOf(finding) + ": " + describe(finding, QLocale::Japanese));
-        english.append(placeOf(finding) + ": " + describe(finding, QLocale::English));
+    const QStringList japaneseLabels { "誤り", "誤り", "注意" };
+    const QStringList englishLabels { "error", "error", "notice" };
+    for (qsizetype i = 0; i < report.findings.size(); ++i) {
+        const Finding &finding = report.findings.at(i);
+        japanese.append(placeOf(finding) + ": " + japaneseLabels.at(i) + ": "
+                        + describe(finding, QLocale::Japanese));
+        english.append(placeOf(finding) + ": " + englishLabels.at(i) + ": "
+                       + describe(finding, QLocale::English));
     }
-    japanese.append("問題が 3 件あります。");
-    english.append("3 faults found.");
+    japanese.append("誤りが 2 件、注意が 1 件あります。");
+    english.append("2 faults and 1 notice found.");
     QTest::newRow("japanese") << QLocale::Japanese << japanese;
     QTest::newRow("english") << QLocale::English << english;
 }
@@ -179,6 +214,40 @@ void TestCheckReports::textReportListsRowsFindingsAndCount()
     QFETCH(QLocale::Language, language);
     QFETCH(QStringList, lines);
     QCOMPARE(textReport(sampleReport(), language), lines.join(u'\n') + u'\n');
+}
+
+void TestCheckReports::textReportCountsEachSeverity_data()
+{
+    QTest::addColumn<QList<Fault>>("faults");
+    QTest::addColumn<QString>("japanese");
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("nothing") << QList<Fault> {} << "問題はありません。" << "No faults found.";
+    QTest::newRow("one notice") << QList<Fault> { Fault::nameBlanks }
+                                << "誤りはありません。注意が 1 件あります。"
+                                << "No faults found; 1 notice.";
+    QTest::newRow("notices only") << QList<Fault> { Fault::nameBlanks, Fault::duplicateName }
+                                  << "誤りはありません。注意が 2 件あります。"
+                                  << "No faults found; 2 notices.";
+    QTest::newRow("one fault") << QList<Fault> { Fault::emptyName } << "誤りが 1 件あります。"
+                               << "1 fault found.";
+    QTest::newRow("faults and a notice")
+            << QList<Fault> { Fault::duplicateName, Fault::itemCount, Fault::unusedPortrait }
+            << "誤りが 2 件、注意が 1 件あります。" << "2 faults and 1 notice found.";
+}
+
+void TestCheckReports::textReportCountsEachSeverity()
+{
+    QFETCH(QList<Fault>, faults);
+    QFETCH(QString, japanese);
+    QFETCH(QString, english);
+    Report report;
+    for (Fault fault : faults)
+        report.findings.append({ fault, "ao.csv", 1, 0, "x" });
+    QCOMPARE(textReport(report, QLocale::Japanese).split(u'\n', Qt::SkipEmptyParts).last(),
+             japanese);
+    QCOMPARE(textReport(report, QLocale::English).split(u'\n', Qt::SkipEmptyParts).last(),
+             english);
 }
 
 void TestCheckReports::jsonReportKeepsItsShape()
@@ -202,8 +271,13 @@ void TestCheckReports::jsonReportKeepsItsShape()
     QCOMPARE(findings.size(), 3);
     for (const QJsonValue &finding : findings) {
         const QStringList keys = finding.toObject().keys();
-        QCOMPARE(keys, QStringList({ "code", "column", "file", "line", "message", "subject" }));
+        QCOMPARE(keys, QStringList({ "code", "column", "file", "line", "message", "severity",
+                                     "subject" }));
     }
+    QStringList severities;
+    for (const QJsonValue &finding : findings)
+        severities.append(finding.toObject().value("severity").toString());
+    QCOMPARE(severities, QStringList({ "fault", "fault", "notice" }));
     const QJsonObject missing = findings.at(0).toObject();
     QCOMPARE(missing.value("code").toString(), "missing-file");
     QVERIFY(missing.value("line").isNull());
@@ -227,6 +301,21 @@ void TestCheckReports::jsonReportOfACleanFolder()
     QCOMPARE(root.value("ok").toBool(false), true);
     QCOMPARE(root.value("findings").toArray().size(), 0);
     QCOMPARE(root.value("files").toArray().at(0).toObject().value("rows").toInt(-1), 0);
+}
+
+void TestCheckReports::jsonReportIsOkWithOnlyNotices()
+{
+    Report report;
+    report.folder = "/data";
+    report.findings = { { Fault::nameBlanks, "ao.csv", 1, 0, " ア" },
+                        { Fault::duplicateName, "ao.csv", 2, 0, "ア", {}, 1 } };
+    const QJsonObject root = QJsonDocument::fromJson(jsonReport(report, QLocale::English)).object();
+    QCOMPARE(root.value("ok").toBool(false), true);
+    QCOMPARE(root.value("findings").toArray().size(), 2);
+
+    report.findings.append({ Fault::emptyName, "ao.csv", 3 });
+    const QJsonObject faulty = QJsonDocument::fromJson(jsonReport(report, QLocale::English)).object();
+    QCOMPARE(faulty.value("ok").toBool(true), false);
 }
 
 QTEST_GUILESS_MAIN(TestCheckReports)

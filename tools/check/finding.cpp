@@ -1,5 +1,7 @@
 #include "finding.h"
 
+#include <algorithm>
+
 namespace taldoreth::check {
 
 QString faultCode(Fault fault)
@@ -28,6 +30,29 @@ QString faultCode(Fault fault)
     case Fault::unusedPortrait: return QStringLiteral("unused-portrait");
     }
     return {};
+}
+
+Severity severityOf(Fault fault)
+{
+    switch (fault) {
+    case Fault::nameBlanks:    // names are matched trimmed; only the list shows the blanks
+    case Fault::duplicateName: // both rows are listed; a click shows the last of them
+        return Severity::notice;
+    default:
+        return Severity::fault;
+    }
+}
+
+QString severityCode(Severity severity)
+{
+    return severity == Severity::notice ? QStringLiteral("notice") : QStringLiteral("fault");
+}
+
+qsizetype countOf(const Findings &findings, Severity severity)
+{
+    return std::count_if(findings.begin(), findings.end(), [&](const Finding &finding) {
+        return severityOf(finding.fault) == severity;
+    });
 }
 
 } // namespace taldoreth::check

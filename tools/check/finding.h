@@ -5,7 +5,8 @@
 
 namespace taldoreth::check {
 
-// What the check can find wrong in a data folder.
+// What the check can find in a data folder. Most are faults; severityOf() tells which are
+// only notices.
 enum class Fault {
     missingFile,        // a data file is not there: its group shows nothing
     unreadableFile,     // a data file is there but cannot be read
@@ -15,8 +16,8 @@ enum class Fault {
     unterminatedQuote,  // an opening double quote that nothing closes
     emptyName,          // the name is empty or only blanks
     nameOutsideGroup,   // `subject` begins outside the file's group; `other` is its file, if any
-    nameBlanks,         // `subject` has blanks around it
-    duplicateName,      // `subject` is also the name on line `number`
+    nameBlanks,         // notice: `subject` has blanks around it
+    duplicateName,      // notice: `subject` is also the name on line `number`
     browseListEmpty,    // the file has `number` rows, too many for its browse list
     beyondNameSearch,   // `number` rows from here on are out of the name search's reach
     beyondClick,        // `number` rows from here on are listed but a click shows nothing
@@ -29,7 +30,12 @@ enum class Fault {
     unusedPortrait,     // the picture `file` is named by no row
 };
 
-// One thing wrong, with where it is.
+// A fault is something the program trips over or a reader would miss; a notice is data that
+// the program handles as meant but that a keeper may want to know about. Only faults make a
+// folder fail the check.
+enum class Severity { fault, notice };
+
+// One thing found, with where it is.
 struct Finding
 {
     Fault fault;
@@ -45,5 +51,13 @@ using Findings = QList<Finding>;
 
 // A stable name of the fault for machine-readable output, such as "duplicate-name".
 QString faultCode(Fault fault);
+
+Severity severityOf(Fault fault);
+
+// "fault" or "notice", for machine-readable output.
+QString severityCode(Severity severity);
+
+// How many of the findings are of the severity.
+qsizetype countOf(const Findings &findings, Severity severity);
 
 } // namespace taldoreth::check

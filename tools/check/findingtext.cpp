@@ -41,8 +41,13 @@ QString describeName(const Finding &finding, const Wording &words)
         return words.pick(QStringLiteral("名前 (namae) が空です。"),
                           QStringLiteral("the name (namae) is empty."));
     case Fault::nameBlanks:
-        return words.pick(QStringLiteral("名前「%1」の前後に空白があります。"),
-                          QStringLiteral("the name “%1” has blanks around it.")).arg(name);
+        return words.pick(QStringLiteral("名前「%1」の前後に空白があります。検索やクリックでは"
+                                         "空白を除いて照合されますが、一覧には空白ごと"
+                                         "表示されます。"),
+                          QStringLiteral("the name “%1” has blanks around it: searches and "
+                                         "clicks match it without them, but the browse list "
+                                         "shows them."))
+                .arg(name);
     case Fault::nameOutsideGroup:
         if (finding.other.isEmpty())
             return words.pick(QStringLiteral("名前「%1」は「%2」で始まり、どのグループにも"
@@ -58,10 +63,12 @@ QString describeName(const Finding &finding, const Wording &words)
                                          "not find it."))
                 .arg(name, name.left(1), groupCaption(finding.file), finding.other);
     case Fault::duplicateName:
-        return words.pick(QStringLiteral("名前「%1」は %2 行目にもあります。一覧でどちらを"
-                                         "クリックしても、最後の行の人物が表示されます。"),
-                          QStringLiteral("the name “%1” is also on line %2: a click on either "
-                                         "in the browse list shows the last of them."))
+        return words.pick(QStringLiteral("名前「%1」は %2 行目にもあります。一覧には両方とも"
+                                         "出ますが、どちらをクリックしても、この名前の最後の"
+                                         "行の人物だけが表示されます。"),
+                          QStringLiteral("the name “%1” is also on line %2: the browse list "
+                                         "shows both, but a click on either shows only the "
+                                         "last row of this name."))
                 .arg(name).arg(finding.number);
     default:
         return {};
@@ -226,6 +233,13 @@ QString describe(const Finding &finding, QLocale::Language language)
         return describePortrait(finding, words);
     }
     return {};
+}
+
+QString severityLabel(Severity severity, QLocale::Language language)
+{
+    const Wording words(language);
+    return severity == Severity::notice ? words.pick(QStringLiteral("注意"), QStringLiteral("notice"))
+                                        : words.pick(QStringLiteral("誤り"), QStringLiteral("error"));
 }
 
 QString placeOf(const Finding &finding)

@@ -18,6 +18,7 @@ QJsonObject findingObject(const Finding &finding, QLocale::Language language)
 {
     return {
         { QStringLiteral("code"), faultCode(finding.fault) },
+        { QStringLiteral("severity"), severityCode(severityOf(finding.fault)) },
         { QStringLiteral("file"), finding.file },
         { QStringLiteral("line"), positiveOrNull(finding.line) },
         { QStringLiteral("column"), positiveOrNull(finding.column) },
@@ -44,7 +45,7 @@ QByteArray jsonReport(const Report &report, QLocale::Language language)
     const QJsonObject root {
         { QStringLiteral("version"), 1 },
         { QStringLiteral("folder"), report.folder },
-        { QStringLiteral("ok"), report.findings.isEmpty() },
+        { QStringLiteral("ok"), countOf(report.findings, Severity::fault) == 0 },
         { QStringLiteral("files"), files },
         { QStringLiteral("findings"), findings },
     };

@@ -12,21 +12,26 @@ using namespace taldoreth::check;
 
 namespace {
 
-// Exit statuses: 0 all is well, 1 something is wrong with the data, 2 nothing could be checked.
+// Exit statuses: 0 no fault (notices do not count), 1 a fault in the data, 2 nothing could be
+// checked.
 constexpr int exitClean = 0;
-constexpr int exitFindings = 1;
+constexpr int exitFaults = 1;
 constexpr int exitCannotCheck = 2;
 
 const char *const description = R"(Checks a Taldoreth data folder as the program reads it: the five data files
 ao.csv, ks.csv, tn.csv, hbp.csv and mw.csv (code page 932), their rows and names, the rows
 beyond the program's limits, and the portraits in ga/. Prints the rows of each file and one
-line for each finding, "file:line:column: message".
+line for each finding, "file:line:column: error: message" or "... notice: message". An error
+is a fault that the program trips over or that a reader would miss; a notice is data that the
+program handles as meant but a keeper may want to know about: a name with blanks around it,
+or a name twice in one file.
 
-Exit status: 0 when nothing is wrong, 1 when something is, 2 when the folder cannot be read
-or the command line is wrong.
+Exit status: 0 when there is no fault, notices or not, 1 when there is one, 2 when the folder
+cannot be read or the command line is wrong.
 
 --json prints {"version", "folder", "ok", "files": [{"file", "rows"}], "findings": [{"code",
-"file", "line", "column", "subject", "message"}]}; line, column, rows and subject may be null.)";
+"severity", "file", "line", "column", "subject", "message"}]}; severity is "fault" or
+"notice", ok is true when there is no fault; line, column, rows and subject may be null.)";
 
 void print(FILE *stream, const QString &text)
 {
@@ -82,5 +87,5 @@ int main(int argc, char *argv[])
     } else {
         print(stdout, textReport(*report, language));
     }
-    return report->findings.isEmpty() ? exitClean : exitFindings;
+    return countOf(report->findings, Severity::fault) == 0 ? exitClean : exitFaults;
 }

@@ -7,8 +7,8 @@
 
 namespace taldoreth::check {
 
-// The report for people: the rows of each file, one line for each finding ("ao.csv:12: ..."),
-// and a closing count.
+// The report for people: the rows of each file, one line for each finding with its severity
+// ("ao.csv:12: 誤り: ...", "ao.csv:12: notice: ..."), and a closing count of each severity.
 QString textReport(const Report &report, QLocale::Language language);
 
 } // namespace taldoreth::check
