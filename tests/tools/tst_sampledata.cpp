@@ -1,8 +1,11 @@
-#include "tools/check/foldercheck.h"
 #include "tools/convert/conversion.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTest>
 
 using namespace taldoreth;
@@ -22,7 +25,7 @@ private Q_SLOTS:
     void initTestCase();
     void roundTripThroughUtf8GivesBackTheSameBytes_data();
     void roundTripThroughUtf8GivesBackTheSameBytes();
-    void checkFindsOnlyTheFaultsTheSampleMeansToHave();
+    void checkFindsNoFaultAndOnlyTheNoticesTheSampleMeansToHave();
 };
 
 void TestSampleData::initTestCase()
@@ -54,21 +57,32 @@ void TestSampleData::roundTripThroughUtf8GivesBackTheSameBytes()
     QCOMPARE(back.output, original);
 }
 
-void TestSampleData::checkFindsOnlyTheFaultsTheSampleMeansToHave()
+void TestSampleData::checkFindsNoFaultAndOnlyTheNoticesTheSampleMeansToHave()
 {
     // The sample's README lists these on purpose, for trying out the program's trimming of
     // names and its handling of a shared name.
     const QStringList deliberate {
-        "duplicate-name アグリッピナ", "name-blanks アリストテレス ", "duplicate-name カトー",
-        "name-blanks  ソクラテス ", "name-blanks ネロ ", "name-blanks  プラトン",
-        "duplicate-name プリニウス",
-        "name-blanks  ユリウス・カエサル ",
+        "notice duplicate-name アグリッピナ", "notice name-blanks アリストテレス ",
+        "notice duplicate-name カトー", "notice name-blanks  ソクラテス ",
+        "notice name-blanks ネロ ", "notice name-blanks  プラトン",
+        "notice duplicate-name プリニウス", "notice name-blanks  ユリウス・カエサル ",
     };
-    const std::optional<check::Report> report = check::checkFolder(sampleFolder);
-    QVERIFY(report);
+    // Run as a data keeper runs it, so that the exit status is the one a script would see.
+    QProcess check;
+    check.start(TALDORETH_CHECK_PROGRAM, { "--json", sampleFolder });
+    QVERIFY(check.waitForFinished(-1));
+    QCOMPARE(check.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(check.exitCode(), 0);
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(check.readAllStandardOutput(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(root.value("ok").toBool(false), true);
     QStringList found;
-    for (const check::Finding &finding : report->findings)
-        found.append(check::faultCode(finding.fault) + u' ' + finding.subject);
+    for (const QJsonValue &value : root.value("findings").toArray()) {
+        const QJsonObject finding = value.toObject();
+        found.append(finding.value("severity").toString() + u' ' + finding.value("code").toString()
+                     + u' ' + finding.value("subject").toString());
+    }
     QCOMPARE(found.join(u'\n'), deliberate.join(u'\n'));
 }
 
