@@ -86,6 +86,12 @@ void TestCheckProgram::exitStatusAndMessages_data()
             << "ao.csv:1: error: the name (namae) is empty." << "";
     QTest::newRow("a fault beside a notice")
             << both << QStringList {} << 1 << "\n誤りが 1 件、注意が 1 件あります。\n" << "";
+    QTest::newRow("notices left out")
+            << duplicate << QStringList { "--quiet-notices" } << 0
+            << "mw.csv: 1 件\n問題はありません。\n" << "";
+    QTest::newRow("faults kept when notices are left out")
+            << both << QStringList { "--quiet-notices" } << 1
+            << "mw.csv: 1 件\nao.csv:3: 誤り: 名前 (namae) が空です。\n誤りが 1 件あります。\n" << "";
     QTest::newRow("a folder that is not there")
             << clean << QStringList { "@/nowhere" } << 2 << "" << "nowhere";
     QTest::newRow("an unknown option") << clean << QStringList { "--fast" } << 2 << "" << "fast";
@@ -136,6 +142,9 @@ void TestCheckProgram::jsonOnStandardOutput_data()
     QTest::newRow("a fault and a notice")
             << duplicate + personRow("") << QStringList {} << 1 << false
             << QStringList { "duplicate-name notice 2", "empty-name fault 3" };
+    QTest::newRow("notices left out")
+            << duplicate + personRow("") << QStringList { "--quiet-notices" } << 1 << false
+            << QStringList { "empty-name fault 3" };
 }
 
 void TestCheckProgram::jsonOnStandardOutput()

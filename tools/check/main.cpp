@@ -54,8 +54,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption languageOption(
             QStringLiteral("lang"), QStringLiteral("Language of the messages: ja (default) or en."),
             QStringLiteral("ja|en"), QStringLiteral("ja"));
+    const QCommandLineOption quietOption(QStringLiteral("quiet-notices"),
+                                         QStringLiteral("Leave the notices out of the report."));
     parser.addOption(jsonOption);
     parser.addOption(languageOption);
+    parser.addOption(quietOption);
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QStringLiteral("The data folder; the working directory if omitted."),
                                  QStringLiteral("[FOLDER]"));
@@ -74,13 +77,17 @@ int main(int argc, char *argv[])
     }
     const QString folder = folders.value(0, QDir::currentPath());
 
-    const std::optional<Report> report = checkFolder(folder);
+    std::optional<Report> report = checkFolder(folder);
     if (!report) {
         print(stderr, language == QLocale::English
                               ? QStringLiteral("cannot read the folder %1\n").arg(folder)
                               : QStringLiteral("フォルダー %1 を読めません。\n").arg(folder));
         return exitCannotCheck;
     }
+    if (parser.isSet(quietOption))
+        report->findings.removeIf([](const Finding &finding) {
+            return severityOf(finding.fault) == Severity::notice;
+        });
     if (parser.isSet(jsonOption)) {
         const QByteArray json = jsonReport(*report, language);
         std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
