@@ -4,6 +4,13 @@
 
 #include <QFile>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -12,6 +19,25 @@ namespace {
 
 constexpr qsizetype firstBlockSize = 256 * 1024;
 constexpr qsizetype largestFileBytes = std::numeric_limits<qint32>::max();
+
+// A buffer of tens of megabytes touched page by page spends more time in page faults than in
+// reading; large pages cut their number by hundreds. Only a hint: nothing depends on it.
+void adviseLargePages(char *data, qsizetype size)
+{
+#ifdef Q_OS_LINUX
+    constexpr qsizetype worthwhile = 4 * 1024 * 1024;
+    if (size < worthwhile)
+        return;
+    const auto pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (std::uintptr_t(data) + pageSize - 1) & ~(pageSize - 1);
+    const std::uintptr_t end = (std::uintptr_t(data) + std::uintptr_t(size)) & ~(pageSize - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
 
 } // namespace
 
@@ -29,7 +55,10 @@ std::optional<DataFile> DataFile::open(const QString &path, QByteArray spareBuff
     DataFile dataFile(std::move(spareBuffer));
     // Reserving the whole size spares copies as the buffer grows; pages never read cost
     // nothing.
-    dataFile.m_bytes->reserve(qsizetype(qMin<qint64>(file->size(), largestFileBytes)));
+    // The slack leaves room for the last read, which finds the end of the file.
+    constexpr qint64 slack = 4096;
+    dataFile.m_bytes->reserve(qsizetype(qMin<qint64>(file->size() + slack, largestFileBytes)));
+    adviseLargePages(dataFile.m_bytes->data(), dataFile.m_bytes->capacity());
     dataFile.m_file = std::move(file);
     return dataFile;
 }
@@ -49,7 +78,11 @@ bool DataFile::readMore()
     if (!m_file)
         return false;
     const qsizetype before = m_bytes->size();
-    const qsizetype block = qMin(qMax(firstBlockSize, before), largestFileBytes - before);
+    // Blocks double, so a whole file costs a few reads; they stop at the file's end so that
+    // the reserved buffer is never outgrown.
+    const qint64 remaining = m_file->size() - m_file->pos();
+    const qsizetype block = std::min({ qMax(firstBlockSize, before), largestFileBytes - before,
+                                   qsizetype(qMax<qint64>(remaining, 1)) });
     qint64 got = 0;
     if (block > 0) {
         m_bytes->resize(before + block);
@@ -61,6 +94,11 @@ bool DataFile::readMore()
         return false;
     }
     return true;
+}
+
+qint64 DataFile::fileSize() const
+{
+    return m_file ? m_file->size() : m_bytes->size();
 }
 
 const QByteArray &DataFile::readToEnd()

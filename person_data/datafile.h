@@ -83,6 +83,9 @@ public:
     const QByteArray &bytes() const { return *m_bytes; }
     std::shared_ptr<QByteArray> sharedBytes() const { return m_bytes; }
 
+    // The size of the file when it was opened, for a reader to plan its memory.
+    qint64 fileSize() const;
+
     // Reads what is left of the file, for a reader that wants all its bytes at once.
     const QByteArray &readToEnd();
 

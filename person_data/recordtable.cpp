@@ -5,12 +5,12 @@ namespace taldoreth {
 void RecordTable::beginPass(std::shared_ptr<QByteArray> fileBytes)
 {
     m_fileBytes = std::move(fileBytes);
-    std::fill(m_rows.begin(), m_rows.end(), RowSpans {});
+    m_rows.clear();
 }
 
 QByteArray RecordTable::releaseBytes()
 {
-    std::fill(m_rows.begin(), m_rows.end(), RowSpans {});
+    m_rows.clear();
     QByteArray spare;
     if (m_fileBytes.use_count() == 1)
         spare = std::move(*m_fileBytes);
@@ -18,14 +18,20 @@ QByteArray RecordTable::releaseBytes()
     return spare;
 }
 
-void RecordTable::resizeTo(qsizetype highestIndex)
+void RecordTable::storeRow(qsizetype row, const RowSpans &spans)
 {
-    m_rows.resize(std::size_t(highestIndex + 1));
+    // The usual case, the next row of a pass, is written once instead of emptied and written.
+    if (std::size_t(row) == m_rows.size()) {
+        m_rows.push_back(spans);
+        return;
+    }
+    m_rows.resize(std::size_t(row) + 1);
+    m_rows.back() = spans;
 }
 
-void RecordTable::setRow(qsizetype row, const RowSpans &spans)
+void RecordTable::reserveRows(qsizetype rows)
 {
-    m_rows.at(std::size_t(row)) = spans;
+    m_rows.reserve(std::size_t(rows));
 }
 
 QString RecordTable::text(qsizetype row, Field field) const

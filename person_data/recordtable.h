@@ -24,10 +24,11 @@ public:
     // holds them. The table's rows are emptied.
     QByteArray releaseBytes();
 
-    // Grows or shrinks the table so that its highest index is `highestIndex`. Growing is
-    // amortised, so a pass over many rows costs linear time.
-    void resizeTo(qsizetype highestIndex);
-    void setRow(qsizetype row, const RowSpans &spans);
+    // Grows or shrinks the table so that its highest index is `row`, and stores the row there.
+    // Growing is amortised, so a pass over many rows costs linear time.
+    void storeRow(qsizetype row, const RowSpans &spans);
+    // Room for this many rows, so that a large pass does not copy the table as it grows.
+    void reserveRows(qsizetype rows);
 
     qsizetype rowCount() const { return qsizetype(m_rows.size()); }
     QString text(qsizetype row, Field field) const;

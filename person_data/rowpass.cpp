@@ -5,8 +5,7 @@ namespace taldoreth {
 void readrow(DataFile &file, RecordTable &table, qsizetype &counter)
 {
     ++counter;
-    table.resizeTo(counter);
-    table.setRow(counter, file.nextRow());
+    table.storeRow(counter, file.nextRow());
 }
 
 void readPass(const QString &path, RecordTable &table, qsizetype counterStart,
@@ -16,6 +15,10 @@ void readPass(const QString &path, RecordTable &table, qsizetype counterStart,
     if (!file)
         return;
     table.beginPass(file->sharedBytes());
+    // Rows of real data run to a few hundred bytes; room reserved beyond the rows read costs
+    // address space only.
+    constexpr qint64 bytesPerRowEstimate = 128;
+    table.reserveRows(qsizetype(file->fileSize() / bytesPerRowEstimate) + counterStart + 2);
     qsizetype counter = counterStart;
     while (!file->atEnd()) {
         readrow(*file, table, counter);
