@@ -2,7 +2,23 @@
 
 #include <QImageReader>
 
+#include <cstring>
+
 namespace taldoreth {
+namespace {
+
+bool jpegDecoderComplained = false;
+
+// The JPEG decoder takes a picture cut short or with damaged data for a warning: it fills in
+// grey and hands back a picture. Its warnings are how such a picture is told apart.
+void noteJpegComplaint(QtMsgType type, const QMessageLogContext &context, const QString &)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && context.category
+        && std::strcmp(context.category, "qt.gui.imageio.jpeg") == 0)
+        jpegDecoderComplained = true;
+}
+
+} // namespace
 
 QImage loadPortrait(const QString &path)
 {
@@ -13,7 +29,12 @@ QImage loadPortrait(const QString &path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(allocationLimitMegabytes);
-    return reader.read();
+
+    jpegDecoderComplained = false;
+    const QtMessageHandler previous = qInstallMessageHandler(noteJpegComplaint);
+    QImage picture = reader.read();
+    qInstallMessageHandler(previous);
+    return jpegDecoderComplained ? QImage() : picture;
 }
 
 } // namespace taldoreth

@@ -127,11 +127,6 @@ void TestBadData::hugeSingleLine_data()
 void TestBadData::hugeSingleLine()
 {
     QFETCH(int, bulkField);
-    // Known fault of the program: the description box lays out a line without break
-    // opportunities in time that grows with the square of its length, so the click on this
-    // row never comes back. Remove the skip once the box is spared such a line.
-    if (bulkField == setu)
-        QSKIP("showing a description of 50 MB without blanks hangs the window");
     FixtureFolder folder;
     const QByteArray bulk(50 * 1024 * 1024, 'x');
     QStringList items = person("アイアス", { { eigo, "Ajax" }, { syu, "サラミス" },

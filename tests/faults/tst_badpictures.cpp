@@ -159,15 +159,6 @@ qint64 peakMemoryKilobytes()
     return 0;
 }
 
-// Known fault of the program: libjpeg takes a premature end or bad codes in the picture data
-// for a warning, fills in what is missing and hands back a picture, and the loader shows it in
-// place of the earlier portrait. Remove once the loader refuses such pictures.
-void expectDamagedJpegShown()
-{
-    QEXPECT_FAIL("first half of a real JPEG", "a damaged JPEG is still shown", Continue);
-    QEXPECT_FAIL("JPEG with scrambled picture data", "a damaged JPEG is still shown", Continue);
-}
-
 void writePicture(const QString &path, const QColor &colour)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -247,7 +238,6 @@ void TestBadPictures::badPictureKeepsTheEarlierPortrait()
     QCOMPARE(form.text("namae"), "アイアス");
     QCOMPARE(form.text("eigo"), "second");
     QCOMPARE(form.text("gazo"), "ga\\bad.jpg");
-    expectDamagedJpegShown();
     QVERIFY(nearColour(form.portraitColour(), Qt::red));
 
     // A search hit takes the other way to the picture, with the name trimmed.
@@ -256,7 +246,6 @@ void TestBadPictures::badPictureKeepsTheEarlierPortrait()
     form.clickName("List2", 1);
     QCOMPARE(form.text("eigo"), "second");
     QCOMPARE(form.text("gazo"), "ga\\bad.jpg");
-    expectDamagedJpegShown();
     QVERIFY(nearColour(form.portraitColour(), Qt::red));
 
     QVERIFY(form.messages().isEmpty());

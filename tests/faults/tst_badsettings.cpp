@@ -193,10 +193,6 @@ void TestBadSettings::failedWriteKeepsThePreviousFile()
 
     const QFileInfo settings(folder.filePath("settei.txt"));
     if (how == "limit") {
-        // Known fault of the program: the buffered write fails only when the save file is
-        // committed, and the commit then puts the short copy in place of the old file and
-        // reports success. Remove once the writer checks its write and flush before committing.
-        QEXPECT_FAIL("", "a failed write leaves the settings empty or cut short", Continue);
         QCOMPARE(folder.readBytes("settei.txt"), previous);
     } else {
         QVERIFY(settings.isSymLink());
