@@ -61,7 +61,13 @@ bool writeColourSetting(const QString &path, int colourNumber)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QByteArray::number(colourNumber) + "\r\n");
+    const QByteArray line = QByteArray::number(colourNumber) + "\r\n";
+    // QSaveFile buffers: a full disk may show only at the flush, and a commit after a failed
+    // flush would put the short file in place of the good one.
+    if (file.write(line) != line.size() || !file.flush()) {
+        file.cancelWriting(); // the temporary file goes with `file`
+        return false;
+    }
     return file.commit();
 }
 
