@@ -32,6 +32,11 @@ constexpr qsizetype lastBrowsedRow = 1000;
 
 const QString firstDataFile = QStringLiteral("ao.csv");
 
+// The single-line boxes show at most this much of a text (their own limit), and so does the
+// explanation box: a line without breaks is laid out in time that grows with the square of
+// its length.
+constexpr qsizetype longestShownText = 32767;
+
 // Where the client area opens on the screen: 225 and 765 twips from the left and the top.
 constexpr int clientScreenLeft = 15;
 constexpr int clientScreenTop = 51;
@@ -261,8 +266,9 @@ void Form1::setBoxText(Field field, const QString &text)
     if (auto *line = qobject_cast<QLineEdit *>(box)) {
         line->setText(text);
         line->setCursorPosition(0); // a long text shows its beginning
-    } else
-        qobject_cast<QPlainTextEdit *>(box)->setPlainText(text);
+    } else {
+        qobject_cast<QPlainTextEdit *>(box)->setPlainText(text.left(longestShownText));
+    }
 }
 
 QString Form1::selectedText(const QListView *list)
