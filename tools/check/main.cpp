@@ -2,6 +2,8 @@
 #include "jsonreport.h"
 #include "textreport.h"
 
+#include "tools/common/printutf8.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <cstdio>
 
 using namespace taldoreth::check;
+using taldoreth::printUtf8;
 
 namespace {
 
@@ -32,12 +35,6 @@ cannot be read or the command line is wrong.
 --json prints {"version", "folder", "ok", "files": [{"file", "rows"}], "findings": [{"code",
 "severity", "file", "line", "column", "subject", "message"}]}; severity is "fault" or
 "notice", ok is true when there is no fault; line, column, rows and subject may be null.)";
-
-void print(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-}
 
 } // namespace
 
@@ -63,7 +60,7 @@ int main(int argc, char *argv[])
                                  QStringLiteral("The data folder; the working directory if omitted."),
                                  QStringLiteral("[FOLDER]"));
     if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, parser.errorText() + u'\n');
+        printUtf8(stderr, parser.errorText() + u'\n');
         return exitCannotCheck;
     }
     if (parser.isSet(QStringLiteral("help")))
@@ -72,14 +69,14 @@ int main(int argc, char *argv[])
     const QLocale::Language language = QLocale(parser.value(languageOption)).language();
     const QStringList folders = parser.positionalArguments();
     if ((language != QLocale::Japanese && language != QLocale::English) || folders.size() > 1) {
-        print(stderr, parser.helpText());
+        printUtf8(stderr, parser.helpText());
         return exitCannotCheck;
     }
     const QString folder = folders.value(0, QDir::currentPath());
 
     std::optional<Report> report = checkFolder(folder);
     if (!report) {
-        print(stderr, language == QLocale::English
+        printUtf8(stderr, language == QLocale::English
                               ? QStringLiteral("cannot read the folder %1\n").arg(folder)
                               : QStringLiteral("フォルダー %1 を読めません。\n").arg(folder));
         return exitCannotCheck;
@@ -92,7 +89,7 @@ int main(int argc, char *argv[])
         const QByteArray json = jsonReport(*report, language);
         std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
     } else {
-        print(stdout, textReport(*report, language));
+        printUtf8(stdout, textReport(*report, language));
     }
     return countOf(report->findings, Severity::fault) == 0 ? exitClean : exitFaults;
 }

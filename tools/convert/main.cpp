@@ -1,11 +1,14 @@
 #include "convertjob.h"
 
+#include "tools/common/printutf8.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
 
 using namespace taldoreth::convert;
+using taldoreth::printUtf8;
 
 namespace {
 
@@ -29,12 +32,6 @@ warns about characters written in a code page 932 form other than the usual one,
 would come back as different bytes (the same character).
 
 Exit status: 0 written, 1 nothing written, 2 the command line is wrong.)";
-
-void print(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-}
 
 } // namespace
 
@@ -63,7 +60,7 @@ int main(int argc, char *argv[])
                                  QStringLiteral("The file to write; beside IN if omitted."),
                                  QStringLiteral("[OUT]"));
     if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, parser.errorText() + u'\n');
+        printUtf8(stderr, parser.errorText() + u'\n');
         return exitUsage;
     }
     if (parser.isSet(QStringLiteral("help")))
@@ -78,7 +75,7 @@ int main(int argc, char *argv[])
     const bool languageKnown = job.language == QLocale::Japanese || job.language == QLocale::English;
     const bool filesFit = files.size() == 1 || (files.size() == 2 && !job.inPlace);
     if (!oneDirection || !languageKnown || !filesFit) {
-        print(stderr, parser.helpText());
+        printUtf8(stderr, parser.helpText());
         return exitUsage;
     }
     job.direction = parser.isSet(toUtf8Option) ? Direction::toUtf8 : Direction::toCp932;

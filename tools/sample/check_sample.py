@@ -19,15 +19,7 @@ import sys
 import unicodedata
 from collections import Counter
 
-from build_sample import encode_as_windows
-
-GROUPS = [
-    ("ao.csv", "アイウエオ"),
-    ("ks.csv", "カキクケコサシスセソ"),
-    ("tn.csv", "タチツテトナニヌネノ"),
-    ("hbp.csv", "ハヒフヘホ"),
-    ("mw.csv", "マミムメモヤユヨラリルレロワ"),
-]
+from build_sample import GROUPS, encode_as_windows
 CP932_ONLY = ["①", "～", "Ⅲ", "髙"]
 
 YEAR_RE = re.compile(r"^(不詳|前?\d+(～\d+)?年(頃|以降)?(頃)?|\d+～\d+年頃)$")
