@@ -2,6 +2,7 @@
 
 #include "backdrop.h"
 #include "formlayout.h"
+#include "namelistmodel.h"
 #include "portrait.h"
 #include "portraitloader.h"
 #include "settingsfile.h"
@@ -22,7 +23,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringListModel>
 
 namespace taldoreth {
 namespace {
@@ -66,7 +66,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
                 height());
 
     m_fname = firstDataFile;
-    m_list1Names->setStringList(loadlist(m_fname, m_table, false));
+    m_list1Names->setNames(loadlist(m_fname, m_table, false));
     m_kop = nameSearchKop;
     if (std::optional<int> colour = readColourSetting(settingsFileName))
         m_backdrop->setColourNumber(*colour);
@@ -95,8 +95,8 @@ void Form1::connectControls()
         m_boxes[field] = m_backdrop->findChild<QWidget *>(fieldName(Field(field)));
     m_list1 = m_backdrop->findChild<QListView *>(QStringLiteral("List1"));
     m_list2 = m_backdrop->findChild<QListView *>(QStringLiteral("List2"));
-    m_list1Names = qobject_cast<QStringListModel *>(m_list1->model());
-    m_list2Names = qobject_cast<QStringListModel *>(m_list2->model());
+    m_list1Names = qobject_cast<NameListModel *>(m_list1->model());
+    m_list2Names = qobject_cast<NameListModel *>(m_list2->model());
     m_portrait = m_backdrop->findChild<QLabel *>(QStringLiteral("Image1"));
     m_kensaku = m_backdrop->findChild<QLineEdit *>(QStringLiteral("kensaku"));
     m_lblken = m_backdrop->findChild<QLabel *>(QStringLiteral("lblken"));
@@ -136,10 +136,10 @@ void Form1::kanaButtonClicked(const KanaGroup &group)
     m_list1->setEnabled(true);
     m_list1->show();
     m_list2->hide();
-    m_list1Names->setStringList({});
+    m_list1Names->setNames({});
     clearPortrait();
     m_fname = group.fileName;
-    m_list1Names->setStringList(loadlist(m_fname, m_table, group.listCapped));
+    m_list1Names->setNames(loadlist(m_fname, m_table, group.listCapped));
     tclear();
 }
 
@@ -163,13 +163,13 @@ void Form1::Command12Click()
 {
     m_list1->hide();
     m_list2->show();
-    m_list2Names->setStringList({});
+    m_list2Names->setNames({});
     clearPortrait();
 
     SearchOutcome outcome = runSearch(m_kop, m_kensaku->text(), m_table);
     if (outcome.fname)
         m_fname = *outcome.fname;
-    m_list2Names->setStringList(outcome.names);
+    m_list2Names->setNames(outcome.names);
     if (outcome.message)
         showMessage(*outcome.message);
 }
@@ -275,7 +275,7 @@ QString Form1::selectedText(const QListView *list)
 {
     // In a single-selection list the current entry is the selected one; the view selects it
     // only after announcing it as current, while this click is already running.
-    return list->currentIndex().data().toString();
+    return list->currentIndex().data(NameListModel::fullNameRole).toString();
 }
 
 } // namespace taldoreth

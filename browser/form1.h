@@ -12,11 +12,11 @@
 class QLabel;
 class QLineEdit;
 class QListView;
-class QStringListModel;
 
 namespace taldoreth {
 
 class Backdrop;
+class NameListModel;
 
 // The one window of the program. Each handler reads the data files again; nothing is kept
 // between events but the window's own fields.
@@ -72,8 +72,8 @@ private:
     std::array<QWidget *, fieldCount> m_boxes {};
     QListView *m_list1 = nullptr;
     QListView *m_list2 = nullptr;
-    QStringListModel *m_list1Names = nullptr;
-    QStringListModel *m_list2Names = nullptr;
+    NameListModel *m_list1Names = nullptr;
+    NameListModel *m_list2Names = nullptr;
     QLabel *m_portrait = nullptr;
     QLineEdit *m_kensaku = nullptr;
     QLabel *m_lblken = nullptr;

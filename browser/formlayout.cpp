@@ -1,6 +1,7 @@
 #include "formlayout.h"
 
 #include "person_data/kanagroup.h"
+#include "namelistmodel.h"
 #include "roundedpanel.h"
 
 #include <QFont>
@@ -9,7 +10,6 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringListModel>
 
 namespace taldoreth {
 namespace {
@@ -168,7 +168,7 @@ QPushButton *addButton(QWidget *client, const QString &name, const QString &capt
 QListView *addList(QWidget *client, const char *name, Twips where, const QColor &background)
 {
     auto *list = place<QListView>(client, name, where);
-    list->setModel(new QStringListModel(list));
+    list->setModel(new NameListModel(list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Uniform rows let a list of a hundred thousand names lay itself out at once.

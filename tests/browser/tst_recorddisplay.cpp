@@ -37,6 +37,7 @@ private Q_SLOTS:
     void fileGoneSinceListingGivesEmptyDisplay();
     void clickEmptiesTheSearchBox();
     void keyboardMovesShowTheNextPerson();
+    void hugeNameIsShownCutAndStillFindsItsRow();
     void otherHandlerRunsDuringTheYield();
     void closingDuringTheYieldEndsTheClickQuietly();
 };
@@ -187,6 +188,21 @@ void TestRecordDisplay::keyboardMovesShowTheNextPerson()
     form.clickName("List1", 0);
     QTest::keyClick(form.control("List1"), Qt::Key_Down);
     QCOMPARE(form.text("namae"), "アキレウス");
+}
+
+void TestRecordDisplay::hugeNameIsShownCutAndStillFindsItsRow()
+{
+    // A list that had to lay out a name of megabytes would freeze the window.
+    FixtureFolder folder;
+    const QString huge = "ア" + QString(2'000'000, u'x');
+    folder.writeRows("ao.csv", { person(huge, { { 2, "found" } }), person("アイアス") });
+    FormDriver form;
+    QCOMPARE(form.names("List1"), (QStringList { huge, "アイアス" }));
+    auto *list = qobject_cast<QListView *>(form.control("List1"));
+    QCOMPARE(list->model()->index(0, 0).data().toString().size(), 1000);
+    form.clickName("List1", 0);
+    QCOMPARE(form.text("eigo"), "found");
+    QVERIFY(form.text("namae").startsWith("アxxx"));
 }
 
 void TestRecordDisplay::otherHandlerRunsDuringTheYield()

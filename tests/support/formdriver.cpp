@@ -1,5 +1,6 @@
 #include "formdriver.h"
 
+#include "browser/namelistmodel.h"
 #include "search/searchmode.h"
 
 #include <QAction>
@@ -84,7 +85,7 @@ QStringList FormDriver::names(const QString &listName) const
     QStringList names;
     const QAbstractItemModel *model = list(listName)->model();
     for (int row = 0; row < model->rowCount(); ++row)
-        names.append(model->index(row, 0).data().toString());
+        names.append(model->index(row, 0).data(taldoreth::NameListModel::fullNameRole).toString());
     return names;
 }
 

@@ -1,0 +1,31 @@
+#include "namelistmodel.h"
+
+namespace taldoreth {
+
+void NameListModel::setNames(QStringList names)
+{
+    beginResetModel();
+    m_names = std::move(names);
+    endResetModel();
+}
+
+int NameListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_names.size());
+}
+
+QVariant NameListModel::data(const QModelIndex &index, int role) const
+{
+    // Far longer than any real name, short enough to lay out at once.
+    constexpr qsizetype longestShownName = 1000;
+
+    if (!index.isValid() || index.row() >= m_names.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_names.at(index.row()).left(longestShownName);
+    if (role == fullNameRole)
+        return m_names.at(index.row());
+    return {};
+}
+
+} // namespace taldoreth

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+namespace taldoreth {
+
+// The names of a list. A list shows a name cut to a length it can lay out at once, since a
+// data file may hold a "name" of megabytes; the whole name is kept to find the person by.
+class NameListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int fullNameRole = Qt::UserRole;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setNames(QStringList names);
+    const QStringList &names() const { return m_names; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    QStringList m_names;
+};
+
+} // namespace taldoreth
