@@ -124,6 +124,24 @@ QString decodeCp932(QByteArrayView bytes)
     return text;
 }
 
+namespace {
+
+void describeRefusal(const QString &text, qsizetype position, Cp932EncodeError *error)
+{
+    if (!error)
+        return;
+    if (position > 0 && text.at(position).isLowSurrogate()
+        && text.at(position - 1).isHighSurrogate())
+        --position;
+    error->position = position;
+    const bool pair = position + 1 < text.size() && text.at(position).isHighSurrogate()
+            && text.at(position + 1).isLowSurrogate();
+    error->character = pair ? QChar::surrogateToUcs4(text.at(position), text.at(position + 1))
+                            : char32_t(text.at(position).unicode());
+}
+
+} // namespace
+
 std::optional<QByteArray> encodeCp932(const QString &windowsText, Cp932EncodeError *error)
 {
     UConverter *converter = encoder();
@@ -144,22 +162,23 @@ std::optional<QByteArray> encodeCp932(const QString &windowsText, Cp932EncodeErr
     ucnv_fromUnicode(converter, &target, bytes.data() + bytes.size(), &source, sourceEnd, nullptr,
                      true, &status);
     if (U_FAILURE(status)) {
-        if (error) {
-            // ICU has consumed the offending character (or surrogate pair) by now.
-            qsizetype position = source - reinterpret_cast<const UChar *>(text.constData());
-            qsizetype start = position - 1;
-            if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
-                --start;
-            start = qMax<qsizetype>(start, 0);
-            error->position = start;
-            const bool pair = start + 1 < text.size() && text.at(start).isHighSurrogate()
-                    && text.at(start + 1).isLowSurrogate();
-            error->character = pair ? QChar::surrogateToUcs4(text.at(start), text.at(start + 1))
-                                    : char32_t(text.at(start).unicode());
-        }
+        // ICU has consumed the offending character (or surrogate pair) by now.
+        const qsizetype consumed = source - reinterpret_cast<const UChar *>(text.constData());
+        describeRefusal(windowsText, qMax<qsizetype>(consumed - 1, 0), error);
         return std::nullopt;
     }
     bytes.truncate(target - bytes.data());
+
+    // ICU drops characters that are meant to be invisible (U+200B, U+FEFF, …) and maps a few
+    // private-use ones to look-alikes; either would change the text without a word.
+    const QString back = decodeCp932(bytes);
+    if (back != windowsText) {
+        qsizetype same = 0;
+        while (same < back.size() && same < windowsText.size() && back[same] == windowsText[same])
+            ++same;
+        describeRefusal(windowsText, qMin(same, windowsText.size() - 1), error);
+        return std::nullopt;
+    }
     return bytes;
 }
 

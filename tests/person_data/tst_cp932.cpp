@@ -84,6 +84,11 @@ void TestCp932::refusesCharactersOutsideTheCodePage_data()
 
     QTest::newRow("final sigma") << QStringLiteral("ΣΩΚΡΑΤΗς") << qsizetype(7) << uint(0x03C2);
     QTest::newRow("accented latin") << QStringLiteral("Caf\u00E9") << qsizetype(3) << uint(0xE9);
+    QTest::newRow("zero-width space, which the converter would drop")
+            << QStringLiteral("ア\u200Bイ") << qsizetype(1) << uint(0x200B);
+    QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFア") << qsizetype(0) << uint(0xFEFF);
+    QTest::newRow("private-use character the converter maps to a look-alike")
+            << QStringLiteral("No\uF86F") << qsizetype(2) << uint(0xF86F);
     QTest::newRow("emoji outside the BMP")
             << QStringLiteral("ア\U0001F600イ") << qsizetype(1) << uint(0x1F600);
 }

@@ -61,22 +61,12 @@ QList<Problem> invalidUtf8Lines(QByteArrayView bytes)
     return problems;
 }
 
-// A character that code page 932 holds comes back from its bytes as itself. The encoder leaves
-// out the default-ignorable characters (U+200B, U+FEFF, variation selectors and the like)
-// instead of refusing them, and writes U+F86F as the bytes of №; a data keeper must hear of
-// those too.
-bool cp932Holds(const QString &text)
-{
-    const std::optional<QByteArray> bytes = encodeCp932(text);
-    return bytes && decodeCp932(*bytes) == text;
-}
-
 QList<Problem> charactersNotInCp932(const QString &text)
 {
     QList<Problem> problems;
     TextPlace place;
     for (char32_t character : text.toUcs4()) {
-        if (!cp932Holds(QStringView(QChar::fromUcs4(character)).toString()))
+        if (!encodeCp932(QStringView(QChar::fromUcs4(character)).toString()))
             problems.append({ Problem::Kind::notInCp932, place, character });
         place.passOver(character);
     }
@@ -106,8 +96,8 @@ Conversion toCp932(QByteArrayView utf8)
     const QString text = decoder.decode(utf8);
     if (decoder.hasError())
         return { std::nullopt, invalidUtf8Lines(utf8) };
-    if (cp932Holds(text))
-        return { encodeCp932(text), {} };
+    if (std::optional<QByteArray> bytes = encodeCp932(text))
+        return { std::move(bytes), {} };
     return { std::nullopt, charactersNotInCp932(text) };
 }
 
