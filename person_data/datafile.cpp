@@ -1,13 +1,10 @@
 #include "datafile.h"
 
 #include "cp932.h"
+#include "largepages.h"
 
 #include <QFile>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -19,25 +16,6 @@ namespace {
 
 constexpr qsizetype firstBlockSize = 256 * 1024;
 constexpr qsizetype largestFileBytes = std::numeric_limits<qint32>::max();
-
-// A buffer of tens of megabytes touched page by page spends more time in page faults than in
-// reading; large pages cut their number by hundreds. Only a hint: nothing depends on it.
-void adviseLargePages(char *data, qsizetype size)
-{
-#ifdef Q_OS_LINUX
-    constexpr qsizetype worthwhile = 4 * 1024 * 1024;
-    if (size < worthwhile)
-        return;
-    const auto pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t begin = (std::uintptr_t(data) + pageSize - 1) & ~(pageSize - 1);
-    const std::uintptr_t end = (std::uintptr_t(data) + std::uintptr_t(size)) & ~(pageSize - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
-}
 
 } // namespace
 

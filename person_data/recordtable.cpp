@@ -1,5 +1,7 @@
 #include "recordtable.h"
 
+#include "largepages.h"
+
 namespace taldoreth {
 
 void RecordTable::beginPass(std::shared_ptr<QByteArray> fileBytes)
@@ -31,7 +33,10 @@ void RecordTable::storeRow(qsizetype row, const RowSpans &spans)
 
 void RecordTable::reserveRows(qsizetype rows)
 {
+    if (std::size_t(rows) <= m_rows.capacity())
+        return;
     m_rows.reserve(std::size_t(rows));
+    adviseLargePages(m_rows.data(), qsizetype(m_rows.capacity() * sizeof(RowSpans)));
 }
 
 QString RecordTable::text(qsizetype row, Field field) const
