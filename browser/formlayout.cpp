@@ -26,7 +26,7 @@ struct Twips
 
 enum class Face { Mincho, Gothic };
 
-struct TextBoxSpec
+struct TextBoxPlan
 {
     const char *name;
     Twips place;
@@ -35,7 +35,7 @@ struct TextBoxSpec
     bool hidden = false;
 };
 
-struct LabelSpec
+struct LabelPlan
 {
     int index;
     const char16_t *caption;
@@ -43,7 +43,7 @@ struct LabelSpec
     bool hidden = false;
 };
 
-const TextBoxSpec textBoxes[] = {
+const TextBoxPlan textBoxes[] = {
     { "namae", { 480, 240, 4215, 420 }, 14.25 },
     { "betu", { 4800, 240, 2895, 420 }, 12 },
     { "eigo", { 480, 960, 2895, 420 }, 14.25 },
@@ -62,10 +62,10 @@ const TextBoxSpec textBoxes[] = {
     { "gazo", { 4920, 6720, 855, 300 }, 9.75, Face::Mincho, true },
     { "kyounen", { 5520, 3240, 735, 300 }, 9.75, Face::Gothic, true },
 };
-const TextBoxSpec explanationBox = { "setu", { 600, 4680, 7095, 780 }, 9.75 };
-const TextBoxSpec searchBox = { "kensaku", { 11040, 5640, 1455, 375 }, 9.75, Face::Gothic };
+const TextBoxPlan explanationBox = { "setu", { 600, 4680, 7095, 780 }, 9.75 };
+const TextBoxPlan searchBox = { "kensaku", { 11040, 5640, 1455, 375 }, 9.75, Face::Gothic };
 
-const LabelSpec labels[] = {
+const LabelPlan labels[] = {
     { 0, u"名　前", { 1200, 0, 1455, 375 } },
     { 12, u"別　名", { 5520, 0, 1455, 375 } },
     { 1, u"ラテン・英語", { 1200, 720, 1695, 375 } },
@@ -129,11 +129,11 @@ void colourBase(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void styleRecordBox(QWidget *box, const TextBoxSpec &spec)
+void styleRecordBox(QWidget *box, const TextBoxPlan &plan)
 {
-    box->setFont(boldFont(spec.face, spec.pointSize));
+    box->setFont(boldFont(plan.face, plan.pointSize));
     colourBase(box, QColor(224, 224, 224));
-    box->setVisible(!spec.hidden);
+    box->setVisible(!plan.hidden);
 }
 
 QLabel *addLabel(QWidget *client, const QString &name, const QString &caption, Twips where,
@@ -190,14 +190,14 @@ void buildControls(QWidget *client)
 {
     installFaceSubstitutes();
     const QFont labelFont = boldFont(Face::Mincho, 11.25);
-    for (const LabelSpec &spec : labels) {
-        QLabel *label = addLabel(client, QStringLiteral("label1_%1").arg(spec.index),
-                                 QString::fromUtf16(spec.caption), spec.place, labelFont);
-        label->setVisible(!spec.hidden);
+    for (const LabelPlan &plan : labels) {
+        QLabel *label = addLabel(client, QStringLiteral("label1_%1").arg(plan.index),
+                                 QString::fromUtf16(plan.caption), plan.place, labelFont);
+        label->setVisible(!plan.hidden);
     }
 
-    for (const TextBoxSpec &spec : textBoxes)
-        styleRecordBox(place<QLineEdit>(client, spec.name, spec.place), spec);
+    for (const TextBoxPlan &plan : textBoxes)
+        styleRecordBox(place<QLineEdit>(client, plan.name, plan.place), plan);
     auto *explanation = place<QPlainTextEdit>(client, explanationBox.name, explanationBox.place);
     explanation->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     styleRecordBox(explanation, explanationBox);
