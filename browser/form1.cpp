@@ -219,9 +219,10 @@ void Form1::showrec(qsizetype row)
 void Form1::showhit(qsizetype row)
 {
     PersonRecord person = m_table.record(row);
+    const QString imageName = hitImageName(person[Field::gazo]);
     for (QString &text : person.fields)
         text = trimmed(text);
-    person[Field::gazo] = hitImageName(m_table.text(row, Field::gazo));
+    person[Field::gazo] = imageName;
     fill(person);
     showPortraitNamedInBox();
 }
