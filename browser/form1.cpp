@@ -2,6 +2,7 @@
 
 #include "backdrop.h"
 #include "formlayout.h"
+#include "listchoice.h"
 #include "namelistmodel.h"
 #include "portrait.h"
 #include "portraitloader.h"
@@ -107,21 +108,11 @@ void Form1::connectControls()
     }
     connect(m_backdrop->findChild<QPushButton *>(QStringLiteral("Command12")),
             &QPushButton::clicked, this, &Form1::Command12Click);
+    // Enter in the search box searches, as a press of the button does.
+    connect(m_kensaku, &QLineEdit::returnPressed, this, &Form1::Command12Click);
 
-    connectListClick(m_list1, &Form1::List1Click);
-    connectListClick(m_list2, &Form1::List2Click);
-}
-
-void Form1::connectListClick(QListView *list, void (Form1::*click)())
-{
-    // A press on a name always acts, also on the name already selected; the keys act when they
-    // move the selection, as in a classic list box.
-    connect(list, &QAbstractItemView::pressed, this, click);
-    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, click](const QModelIndex &current) {
-                if (current.isValid() && QGuiApplication::mouseButtons() == Qt::NoButton)
-                    (this->*click)();
-            });
+    connect(new ListChoice(m_list1), &ListChoice::chosen, this, &Form1::List1Click);
+    connect(new ListChoice(m_list2), &ListChoice::chosen, this, &Form1::List2Click);
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -274,8 +265,8 @@ void Form1::setBoxText(Field field, const QString &text)
 
 QString Form1::selectedText(const QListView *list)
 {
-    // In a single-selection list the current entry is the selected one; the view selects it
-    // only after announcing it as current, while this click is already running.
+    // In a single-selection list the current entry is the selected one; a key moves the view's
+    // selection only after announcing the new current entry, while this click already runs.
     return list->currentIndex().data(NameListModel::fullNameRole).toString();
 }
 

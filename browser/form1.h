@@ -38,7 +38,6 @@ protected:
 private:
     void buildMenus();
     void connectControls();
-    void connectListClick(QListView *list, void (Form1::*click)());
 
     void kanaButtonClicked(const KanaGroup &group);
     void List1Click();

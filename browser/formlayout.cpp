@@ -40,6 +40,8 @@ struct LabelPlan
     int index;
     const char16_t *caption;
     Twips place;
+    // The boxes the caption stands over, left to right; the first is the label's buddy.
+    std::initializer_list<const char *> boxes;
     bool hidden = false;
 };
 
@@ -66,20 +68,20 @@ const TextBoxPlan explanationBox = { "setu", { 600, 4680, 7095, 780 }, 9.75 };
 const TextBoxPlan searchBox = { "kensaku", { 11040, 5640, 1455, 375 }, 9.75, Face::Gothic };
 
 const LabelPlan labels[] = {
-    { 0, u"名　前", { 1200, 0, 1455, 375 } },
-    { 12, u"別　名", { 5520, 0, 1455, 375 } },
-    { 1, u"ラテン・英語", { 1200, 720, 1695, 375 } },
-    { 2, u"ギリシア語", { 4320, 720, 1455, 375 } },
-    { 4, u"生　年", { 360, 2280, 1455, 375 } },
-    { 5, u"出身地", { 2160, 2280, 1575, 375 } },
-    { 7, u"没　年", { 360, 3000, 1455, 375 } },
-    { 10, u"血　縁", { 2160, 3000, 1455, 375 } },
-    { 11, u"関係", { 3840, 3000, 1335, 375 } },
-    { 13, u"官　職", { 1080, 3720, 1455, 375 } },
-    { 14, u"説　明", { 3240, 4440, 1455, 375 } },
-    { 15, u"著作・作品", { 3480, 5640, 1455, 375 } },
-    { 17, u"出　典", { 1440, 6360, 1815, 375 } },
-    { 16, u"享　年", { 5160, 3000, 1455, 375 }, true },
+    { 0, u"名　前", { 1200, 0, 1455, 375 }, { "namae" } },
+    { 12, u"別　名", { 5520, 0, 1455, 375 }, { "betu" } },
+    { 1, u"ラテン・英語", { 1200, 720, 1695, 375 }, { "eigo" } },
+    { 2, u"ギリシア語", { 4320, 720, 1455, 375 }, { "giri" } },
+    { 4, u"生　年", { 360, 2280, 1455, 375 }, { "seinen" } },
+    { 5, u"出身地", { 2160, 2280, 1575, 375 }, { "syu", "syu2" } },
+    { 7, u"没　年", { 360, 3000, 1455, 375 }, { "botunen" } },
+    { 10, u"血　縁", { 2160, 3000, 1455, 375 }, { "ketuen" } },
+    { 11, u"関係", { 3840, 3000, 1335, 375 }, { "kankei" } },
+    { 13, u"官　職", { 1080, 3720, 1455, 375 }, { "kani1", "kani2", "kani3" } },
+    { 14, u"説　明", { 3240, 4440, 1455, 375 }, { "setu" } },
+    { 15, u"著作・作品", { 3480, 5640, 1455, 375 }, { "saku" } },
+    { 17, u"出　典", { 1440, 6360, 1815, 375 }, { "syutten" } },
+    { 16, u"享　年", { 5160, 3000, 1455, 375 }, { "kyounen" }, true },
 };
 
 const Twips kanaButtonPlaces[] = {
@@ -165,9 +167,11 @@ QPushButton *addButton(QWidget *client, const QString &name, const QString &capt
     return button;
 }
 
-QListView *addList(QWidget *client, const char *name, Twips where, const QColor &background)
+QListView *addList(QWidget *client, const char *name, const QString &accessibleName, Twips where,
+                   const QColor &background)
 {
     auto *list = place<QListView>(client, name, where);
+    list->setAccessibleName(accessibleName);
     list->setModel(new NameListModel(list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -176,6 +180,48 @@ QListView *addList(QWidget *client, const char *name, Twips where, const QColor 
     list->setFont(boldFont(Face::Gothic, 9));
     colourBase(list, background);
     return list;
+}
+
+QWidget *child(QWidget *client, const char *name)
+{
+    return client->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+// A screen reader names a box by its caption: the label is the first box's buddy, and the
+// boxes after it under the same caption are numbered ("官職 2").
+void nameBoxesAfter(QLabel *label, std::initializer_list<const char *> boxNames)
+{
+    const QString caption = label->text().remove(u'\u3000');
+    int number = 0;
+    for (const char *name : boxNames) {
+        QWidget *box = child(label->parentWidget(), name);
+        if (++number == 1)
+            label->setBuddy(box);
+        else
+            box->setAccessibleName(caption + u' ' + QString::number(number));
+    }
+}
+
+// Tab follows the reading order: the record boxes from the top, then the lists, the kana
+// buttons and the search.
+void setReadingTabOrder(QWidget *client)
+{
+    static const char *const order[] = {
+        "namae", "betu", "eigo", "giri", "seinen", "syu", "syu2", "botunen", "ketuen",
+        "kankei", "kani1", "kani2", "kani3", "setu", "saku", "syutten", "List1", "List2",
+    };
+    QWidget *previous = nullptr;
+    auto follow = [&previous](QWidget *next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const char *name : order)
+        follow(child(client, name));
+    for (const KanaGroup &group : kanaGroups())
+        follow(client->findChild<QWidget *>(group.buttonName, Qt::FindDirectChildrenOnly));
+    follow(child(client, searchBox.name));
+    follow(child(client, "Command12"));
 }
 
 } // namespace
@@ -189,21 +235,27 @@ QRect twipsToPixels(int left, int top, int width, int height)
 void buildControls(QWidget *client)
 {
     installFaceSubstitutes();
+    for (const TextBoxPlan &plan : textBoxes)
+        styleRecordBox(place<QLineEdit>(client, plan.name, plan.place), plan);
+    auto *explanation = place<QPlainTextEdit>(client, explanationBox.name, explanationBox.place);
+    explanation->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on through the window, as in every other box.
+    explanation->setTabChangesFocus(true);
+    styleRecordBox(explanation, explanationBox);
+
     const QFont labelFont = boldFont(Face::Mincho, 11.25);
     for (const LabelPlan &plan : labels) {
         QLabel *label = addLabel(client, QStringLiteral("label1_%1").arg(plan.index),
                                  QString::fromUtf16(plan.caption), plan.place, labelFont);
         label->setVisible(!plan.hidden);
+        nameBoxesAfter(label, plan.boxes);
     }
 
-    for (const TextBoxPlan &plan : textBoxes)
-        styleRecordBox(place<QLineEdit>(client, plan.name, plan.place), plan);
-    auto *explanation = place<QPlainTextEdit>(client, explanationBox.name, explanationBox.place);
-    explanation->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    styleRecordBox(explanation, explanationBox);
-
-    addList(client, "List1", { 7920, 360, 2535, 6540 }, QColor(255, 239, 192));
-    addList(client, "List2", { 7920, 360, 2535, 4380 }, QColor(255, 224, 192))->hide();
+    addList(client, "List1", QStringLiteral("名前一覧"), { 7920, 360, 2535, 6540 },
+            QColor(255, 239, 192));
+    addList(client, "List2", QStringLiteral("検索結果"), { 7920, 360, 2535, 4380 },
+            QColor(255, 224, 192))
+            ->hide();
 
     auto *portrait = place<QLabel>(client, "Image1", { 10680, 360, 2055, 2055 });
     portrait->setScaledContents(true);
@@ -223,7 +275,10 @@ void buildControls(QWidget *client)
     place<QLineEdit>(client, searchBox.name, searchBox.place)
             ->setFont(boldFont(searchBox.face, searchBox.pointSize));
     addLabel(client, QStringLiteral("lblken"), QStringLiteral("名前を入力"),
-             { 11040, 6120, 1455, 375 }, boldFont(Face::Gothic, 9));
+             { 11040, 6120, 1455, 375 }, boldFont(Face::Gothic, 9))
+            ->setBuddy(client->findChild<QLineEdit *>(QString::fromLatin1(searchBox.name)));
+
+    setReadingTabOrder(client);
 }
 
 } // namespace taldoreth
