@@ -22,13 +22,15 @@ void noteJpegComplaint(QtMsgType type, const QMessageLogContext &context, const 
 
 QImage loadPortrait(const QString &path)
 {
-    // A portrait fills a box of 137 pixels; a few megabytes are plenty, and a file that claims
-    // more is refused before anything is allocated.
+    // Decoded at the size it is shown, a portrait needs a few megabytes: a JPEG decodes scaled
+    // down as it is read, so an ordinary camera photo of a bust shows too. A file that still
+    // claims more than the limit is refused before anything is allocated.
     constexpr int allocationLimitMegabytes = 64;
 
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(allocationLimitMegabytes);
+    reader.setScaledSize(portraitShownSize);
 
     jpegDecoderComplained = false;
     const QtMessageHandler previous = qInstallMessageHandler(noteJpegComplaint);

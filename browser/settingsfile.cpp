@@ -59,6 +59,9 @@ std::optional<int> readColourSetting(const QString &path)
 bool writeColourSetting(const QString &path, int colourNumber)
 {
     QSaveFile file(path);
+    // In a folder where no temporary file can be made, a writable settings file is still
+    // written, in place; everywhere else the new file replaces the old one whole.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray line = QByteArray::number(colourNumber) + "\r\n";

@@ -1,7 +1,10 @@
 #include "colours.h"
 #include "fixturefolder.h"
 #include "formdriver.h"
+#include "peakmemory.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -40,6 +43,7 @@ private Q_SLOTS:
     void hugeNameIsShownCutAndStillFindsItsRow();
     void otherHandlerRunsDuringTheYield();
     void closingDuringTheYieldEndsTheClickQuietly();
+    void cameraSizedPortraitShows();
 };
 
 void TestRecordDisplay::clickShowsEveryFieldInItsBoxAndThePortrait()
@@ -230,6 +234,32 @@ void TestRecordDisplay::closingDuringTheYieldEndsTheClickQuietly()
     QVERIFY(!form.window().isVisible());
     QVERIFY(form.text("eigo").isEmpty());
     QCOMPARE(folder.readBytes("settei.txt"), QByteArray("0\r\n"));
+}
+
+void TestRecordDisplay::cameraSizedPortraitShows()
+{
+    // An ordinary photo of a bust: decoded whole it would take 96 MB.
+    QByteArray jpeg;
+    {
+        QImage photo(6000, 4000, QImage::Format_Indexed8);
+        photo.setColorTable({ QColor(Qt::red).rgb() });
+        photo.fill(0);
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(photo.save(&buffer, "JPEG", 90));
+    }
+    FixtureFolder folder;
+    folder.writeRows("ao.csv", { person("アイアス", { { 16, "photo" } }) });
+    QDir(folder.path()).mkpath("ga");
+    folder.writeBytes("ga/photo.jpg", jpeg);
+    FormDriver form;
+    const qint64 peakBefore = peakMemoryKilobytes();
+
+    form.clickName("List1", 0);
+    QVERIFY(nearColour(form.portraitColour(), Qt::red));
+    const qint64 growth = peakMemoryKilobytes() - peakBefore;
+    qInfo("peak memory grew by %lld kB while showing a 6000 x 4000 portrait", growth);
+    QVERIFY2(growth < 16 * 1024, qPrintable(QString::number(growth)));
 }
 
 QTEST_MAIN(TestRecordDisplay)

@@ -1,6 +1,7 @@
 #include "colours.h"
 #include "fixturefolder.h"
 #include "formdriver.h"
+#include "peakmemory.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,10 +10,6 @@
 #include <QTest>
 
 #include <QtEndian>
-
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -146,17 +143,6 @@ QByteArray bmpClaiming(qint32 width, qint32 height)
     qToLittleEndian(quint16(1), bmp.data() + 26);
     qToLittleEndian(quint16(24), bmp.data() + 28);
     return bmp + QByteArray(16, '\x7F');
-}
-
-// The highest amount of memory the process has held so far, in kilobytes; 0 where unknown.
-qint64 peakMemoryKilobytes()
-{
-#ifdef Q_OS_LINUX
-    rusage usage {};
-    if (getrusage(RUSAGE_SELF, &usage) == 0)
-        return usage.ru_maxrss;
-#endif
-    return 0;
 }
 
 void writePicture(const QString &path, const QColor &colour)
