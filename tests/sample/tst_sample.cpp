@@ -54,7 +54,8 @@ void TestSample::groupFileIsWellFormed()
         }
         ++persons;
     }
-    QVERIFY2(persons >= 30, qPrintable(QString::number(persons)));
+    // Every reader reaches every row: the name search reads at most 999 rows of a file.
+    QVERIFY2(persons >= 150 && persons <= 999, qPrintable(QString::number(persons)));
 }
 
 void TestSample::holdsEnoughPersons()
@@ -67,7 +68,7 @@ void TestSample::holdsEnoughPersons()
         for (; !file->atEnd(); file->nextRow())
             ++persons;
     }
-    QVERIFY2(persons >= 250, qPrintable(QString::number(persons)));
+    QVERIFY2(persons >= 1000, qPrintable(QString::number(persons)));
 }
 
 QTEST_MAIN(TestSample)

@@ -61,6 +61,24 @@ def parse_rows():
     return rows
 
 
+def read_tags():
+    """What persons/*.tags say of each person, keyed by (trimmed name, Latin name): a dict
+    with "sex" (m or f), "kind" and "era". These feed the portraits (a woman is drawn with a
+    hair bun) and the sample's statistics; they are not part of the data files."""
+    tags = {}
+    for path in sorted(os.path.join(PERSONS_DIR, name) for name in os.listdir(PERSONS_DIR)
+                       if name.endswith(".tags")):
+        with open(path, encoding="utf-8") as f:
+            for lineno, line in enumerate(f, 1):
+                if not line.strip():
+                    continue
+                items = line.rstrip("\n").split("\t")
+                if len(items) != 5:
+                    raise SystemExit("%s:%d: 5 items expected" % (os.path.basename(path), lineno))
+                tags[(items[0], items[1])] = dict(zip(("sex", "kind", "era"), items[2:]))
+    return tags
+
+
 def base_kana(ch):
     """Fold a voiced/semi-voiced katakana onto its plain form."""
     return unicodedata.normalize("NFD", ch)[0]

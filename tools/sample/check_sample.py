@@ -19,7 +19,7 @@ import sys
 import unicodedata
 from collections import Counter
 
-from build_sample import GROUPS, encode_as_windows
+from build_sample import GROUPS, encode_as_windows, read_tags
 CP932_ONLY = ["①", "～", "Ⅲ", "髙"]
 
 YEAR_RE = re.compile(r"^(不詳|前?\d+(～\d+)?年(頃|以降)?(頃)?|\d+～\d+年頃)$")
@@ -33,6 +33,9 @@ def main(folder):
     names = Counter()
     spaced, cp932_rows, no_portrait, quoted = [], [], [], []
     gazo_seen = Counter()
+    tags = read_tags()
+    by_sex, by_kind, by_era = Counter(), Counter(), Counter()
+    explanation_length = 0
 
     def err(msg):
         errors.append(msg)
@@ -56,8 +59,10 @@ def main(folder):
             if physical.startswith('"') or ',"' in physical:
                 quoted.append(physical.split(",")[0].strip())
         rows = list(csv.reader(io.StringIO(text, newline="")))
-        if len(rows) < 30:
+        if len(rows) < 150:
             err("%s: only %d persons" % (fname, len(rows)))
+        if len(rows) > 999:
+            err("%s: %d persons; the name search reads only 999 rows" % (fname, len(rows)))
         total += len(rows)
         for n, row in enumerate(rows, 1):
             where = "%s:%d" % (fname, n)
@@ -81,6 +86,14 @@ def main(folder):
                 err("%s: %s: odd Greek item %r" % (where, name, row[1]))
             if not row[13]:
                 err("%s: %s: no explanation" % (where, name))
+            explanation_length += len(row[13])
+            tag = tags.get((name, row[2]))
+            if tag is None:
+                err("%s: %s: no line in persons/*.tags" % (where, name))
+            else:
+                by_sex[tag["sex"]] += 1
+                by_kind[tag["kind"]] += 1
+                by_era[tag["era"]] += 1
             if len(row[9]) > 12:
                 err("%s: %s: relation too long %r" % (where, name, row[9]))
             line_text = ",".join(row)
@@ -102,8 +115,13 @@ def main(folder):
     for g, c in gazo_seen.items():
         if c > 1:
             err("portrait name %s used %d times" % (g, c))
-    if total < 250:
+    if total < 1000:
         err("only %d persons in all" % total)
+    if by_sex["f"] < 100:
+        err("only %d women" % by_sex["f"])
+    mean_explanation = explanation_length / max(total, 1)
+    if mean_explanation < 100:
+        err("explanations are %.0f characters long on average" % mean_explanation)
     if len(cp932_rows) < 4:
         err("only %d rows use cp932-only characters" % len(cp932_rows))
 
@@ -114,6 +132,9 @@ def main(folder):
     print("without portrait (%d = %.1f%%): %s"
           % (len(no_portrait), 100.0 * len(no_portrait) / max(total, 1),
              ", ".join(no_portrait)))
+    print("mean explanation: %.0f characters" % mean_explanation)
+    for title, counts in (("by sex", by_sex), ("by kind", by_kind), ("by era", by_era)):
+        print("%s: %s" % (title, ", ".join("%s %d" % item for item in counts.most_common())))
     print("shared names:", ", ".join("%s x%d" % (k, v)
                                      for k, v in names.items() if v > 1))
     if errors:

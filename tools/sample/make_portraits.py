@@ -5,8 +5,8 @@
 Reads the five sample files (code page 932) and draws, for every person
 with a portrait name (item 17), the picture sample/ga/<name>.jpg: a round
 medallion in a colour derived from a hash of the name, a simple bust
-silhouette (laurel for rulers, crest for generals, beard or hair bun as
-the case may be) and the Japanese and Latin names underneath.
+silhouette (laurel for rulers, crest for generals, beard or, for the women
+the tags name, a hair bun) and the Japanese and Latin names underneath.
 
 Only the Python standard library and the ImageMagick command "convert"
 are used.  The output is deterministic: the same data gives the same
@@ -25,6 +25,8 @@ import subprocess
 import sys
 import unicodedata
 
+from build_sample import read_tags
+
 FILES = ["ao.csv", "ks.csv", "tn.csv", "hbp.csv", "mw.csv"]
 
 FONT_JA = "IPAGothic"
@@ -34,15 +36,6 @@ QUALITY = 85
 
 RULER = {"皇帝", "王", "女王", "独裁官", "僭主", "最高神祇官"}
 MILITARY = {"ストラテゴス", "将軍", "提督", "ボイオタルケス", "艦隊司令官"}
-# portrait names of the women in the sample (drawn with a hair bun)
-WOMEN = {
-    "agrippina_maior", "agrippina_minor", "aspasia", "artemisia",
-    "octavia", "olympias", "kleopatra", "korinna", "cornelia", "sappho",
-    "zenobia", "hipparchia", "hypatia", "poppaea", "porcia", "messalina",
-    "iulia", "iulia_domna", "livia", "roxane",
-}
-
-
 def hexcol(h, l, s):
     r, g, b = colorsys.hls_to_rgb(h % 1.0, l, s)
     return "#%02x%02x%02x" % (round(r * 255), round(g * 255), round(b * 255))
@@ -61,7 +54,7 @@ def latin_label(eigo):
     return label
 
 
-def draw_commands(name, eigo, offices, gazo):
+def draw_commands(name, eigo, offices, gazo, woman):
     digest = hashlib.sha1((gazo + "|" + name).encode("utf-8")).digest()
     hue = digest[0] / 256.0
     bg = hexcol(hue + 0.5, 0.93, 0.30)
@@ -80,7 +73,6 @@ def draw_commands(name, eigo, offices, gazo):
     sw = 40 + digest[5] % 10             # shoulder half width
     is_ruler = bool(RULER & offices)
     is_general = bool(MILITARY & offices) and not is_ruler
-    woman = gazo in WOMEN
     beard = not woman and (digest[6] % 3 != 0)
     hx = cx + dx
 
@@ -164,6 +156,7 @@ def read_rows(folder):
 def main(folder):
     outdir = os.path.join(folder, "ga")
     os.makedirs(outdir, exist_ok=True)
+    women = {key for key, tag in read_tags().items() if tag["sex"] == "f"}
     made = 0
     for row in read_rows(folder):
         name, eigo, gazo = row[0].strip(), row[2], row[16].strip()
@@ -171,7 +164,8 @@ def main(folder):
             continue
         offices = {o for o in row[10:13] if o}
         out = os.path.join(outdir, gazo + ".jpg")
-        subprocess.run(draw_commands(name, eigo, offices, gazo) + [out],
+        woman = (name, eigo) in women
+        subprocess.run(draw_commands(name, eigo, offices, gazo, woman) + [out],
                        check=True)
         made += 1
     print("%d portraits written" % made)
