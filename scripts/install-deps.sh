@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config git
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
-    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb xauth imagemagick
+    libbenchmark-dev clang libclang-rt-14-dev
+    xvfb xauth imagemagick python3
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-noto-cjk
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -4,7 +4,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
-"$top/scripts/build.sh" "$top/build"
+# Only the program: the tests and tools are not needed to open the window.
+TARGETS=taldoreth "$top/scripts/build.sh" "$top/build"
 
 workdir="$top/run"
 mkdir -p "$workdir"
@@ -12,7 +13,7 @@ cp -r "$top/sample/." "$workdir/"
 cd "$workdir"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec "$top/build/app/taldoreth"
+    exec "$top/build/app/taldoreth" "$workdir"
 fi
 
 shot="$workdir/taldoreth-screenshot.png"

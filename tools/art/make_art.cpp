@@ -1,7 +1,9 @@
-// Draws the window's background picture and its icon. The results are committed under
-// browser/resources; run tools/art/make-art.sh after changing this file.
+// Draws the window's background picture and its icon, and the desktop icons in every size and
+// as SVG. The results are committed under browser/resources and app/icons; run
+// tools/art/make-art.sh after changing this file.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -139,15 +141,18 @@ QList<QRgb> sixteenColours()
              qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255) };
 }
 
-QImage icon(int side)
+// The icon's design on a 32-unit square: an open book seen from above, two pages bowed from
+// the spine, lines of text, and a red bookmark. Every size and the SVG are drawn from it.
+struct IconShape
 {
-    QImage image(side, side, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.scale(side / 32.0, side / 32.0);
-    painter.setPen(QPen(QColor(0, 0, 128), 1.2));
+    QPainterPath path;
+    QColor outline;
+    double outlineWidth;
+    QColor fill; // invalid: not filled
+};
 
-    // An open book seen from above: two pages bowed from the spine, and a red bookmark.
+QList<IconShape> iconDesign()
+{
     QPainterPath leftPage;
     leftPage.moveTo(16, 9);
     leftPage.cubicTo(11, 6, 6, 6, 2, 8);
@@ -160,15 +165,14 @@ QImage icon(int side)
     rightPage.lineTo(30, 26);
     rightPage.cubicTo(26, 24, 21, 24, 16, 27);
     rightPage.closeSubpath();
-    painter.setBrush(Qt::white);
-    painter.drawPath(leftPage);
-    painter.drawPath(rightPage);
 
-    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    QPainterPath lines;
     for (int line = 0; line < 4; ++line) {
         const double y = 12 + line * 3.5;
-        painter.drawLine(QPointF(5, y), QPointF(13, y + 0.8));
-        painter.drawLine(QPointF(19, y + 0.8), QPointF(27, y));
+        lines.moveTo(5, y);
+        lines.lineTo(13, y + 0.8);
+        lines.moveTo(19, y + 0.8);
+        lines.lineTo(27, y);
     }
 
     QPainterPath bookmark;
@@ -178,12 +182,33 @@ QImage icon(int side)
     bookmark.lineTo(22, 28.5);
     bookmark.lineTo(20, 31);
     bookmark.closeSubpath();
-    painter.setPen(QPen(QColor(128, 0, 0), 0.8));
-    painter.setBrush(QColor(255, 0, 0));
-    painter.drawPath(bookmark);
-    painter.end();
 
-    // Sixteen colours, and a mask for the transparent corners.
+    const QColor navy(0, 0, 128);
+    return { { leftPage, navy, 1.2, Qt::white },
+             { rightPage, navy, 1.2, Qt::white },
+             { lines, QColor(128, 128, 128), 1, QColor() },
+             { bookmark, QColor(128, 0, 0), 0.8, QColor(255, 0, 0) } };
+}
+
+QImage drawIcon(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, side > 32);
+    painter.scale(side / 32.0, side / 32.0);
+    for (const IconShape &shape : iconDesign()) {
+        painter.setPen(QPen(shape.outline, shape.outlineWidth));
+        painter.setBrush(shape.fill.isValid() ? QBrush(shape.fill) : QBrush());
+        painter.drawPath(shape.path);
+    }
+    return image;
+}
+
+// The window's own icon: the classic sixteen colours, with a mask for the transparent corners.
+QImage windowIcon(int side)
+{
+    const QImage image = drawIcon(side);
     QImage indexed = image.convertToFormat(QImage::Format_Indexed8, sixteenColours(),
                                            Qt::ThresholdDither | Qt::AvoidDither);
     QImage masked = indexed.convertToFormat(QImage::Format_ARGB32);
@@ -196,9 +221,52 @@ QImage icon(int side)
     return masked;
 }
 
+QString svgPathData(const QPainterPath &path)
+{
+    QString data;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QString point = QStringLiteral("%1 %2 ").arg(element.x).arg(element.y);
+        switch (element.type) {
+        case QPainterPath::MoveToElement: data += u'M' + point; break;
+        case QPainterPath::LineToElement: data += u'L' + point; break;
+        case QPainterPath::CurveToElement: data += u'C' + point; break;
+        case QPainterPath::CurveToDataElement: data += point; break;
+        }
+    }
+    return data.trimmed();
+}
+
+// The scalable icon for desktops that ask for one.
+QByteArray iconSvg()
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" "
+                                 "height=\"256\" viewBox=\"0 0 32 32\">\n");
+    for (const IconShape &shape : iconDesign()) {
+        const bool closed = shape.fill.isValid();
+        svg += QStringLiteral("  <path d=\"%1%2\" fill=\"%3\" stroke=\"%4\" "
+                              "stroke-width=\"%5\"/>\n")
+                       .arg(svgPathData(shape.path), closed ? QStringLiteral(" Z") : QString(),
+                            closed ? shape.fill.name() : QStringLiteral("none"),
+                            shape.outline.name())
+                       .arg(shape.outlineWidth);
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
+}
+
 bool save(const QImage &image, const QString &path, const char *format, int quality = -1)
 {
     if (image.save(path, format, quality))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool saveText(const QByteArray &text, const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
@@ -209,13 +277,18 @@ bool save(const QImage &image, const QString &path, const char *format, int qual
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_art OUTPUT_FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_art RESOURCE_FOLDER DESKTOP_ICON_FOLDER\n");
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool saved = save(background(), folder + QStringLiteral("/background.jpg"), "JPEG", 88)
-            && save(icon(32), folder + QStringLiteral("/icon-32.png"), "PNG")
-            && save(icon(16), folder + QStringLiteral("/icon-16.png"), "PNG");
+    const QString resources = QString::fromLocal8Bit(argv[1]);
+    const QString icons = QString::fromLocal8Bit(argv[2]);
+    bool saved = save(background(), resources + QStringLiteral("/background.jpg"), "JPEG", 88)
+            && save(windowIcon(32), resources + QStringLiteral("/icon-32.png"), "PNG")
+            && save(windowIcon(16), resources + QStringLiteral("/icon-16.png"), "PNG")
+            && saveText(iconSvg(), icons + QStringLiteral("/taldoreth.svg"));
+    for (int side : { 16, 24, 32, 48, 64, 128, 256 })
+        saved = saved
+                && save(drawIcon(side), icons + QStringLiteral("/taldoreth-%1.png").arg(side), "PNG");
     return saved ? 0 : 1;
 }
