@@ -15,6 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef TALDORETH_BENCH_ICU
+#include "tools/cp932table/icucp932.h"
+#endif
+
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -81,7 +85,8 @@ void findhitsInOfficeMode(benchmark::State &state, const QString &name)
     });
 }
 
-void decodeKs(benchmark::State &state)
+// Decodes ks.csv with the program's tables, or with ICU's converter that they are written from.
+void decodeKs(benchmark::State &state, QString (*decode)(QByteArrayView))
 {
     QFile file(QStringLiteral("ks.csv"));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -90,7 +95,7 @@ void decodeKs(benchmark::State &state)
     }
     const QByteArray bytes = file.readAll();
     timePasses(state, bytes.size(), [&]() -> const char * {
-        benchmark::DoNotOptimize(decodeCp932(bytes));
+        benchmark::DoNotOptimize(decode(bytes));
         return nullptr;
     });
 }
@@ -144,7 +149,10 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("runSearch/name", search, QStringLiteral("1"), markers.name),
         benchmark::RegisterBenchmark("findhits/office-mode", findhitsInOfficeMode,
                                      markers.officeHit),
-        benchmark::RegisterBenchmark("decodeCp932/ks.csv", decodeKs),
+        benchmark::RegisterBenchmark("decodeCp932/ks.csv", decodeKs, decodeCp932),
+#ifdef TALDORETH_BENCH_ICU
+        benchmark::RegisterBenchmark("decodeCp932/ks.csv/icu", decodeKs, icucp932::decode),
+#endif
     };
     for (benchmark::internal::Benchmark *registered : all)
         registered->Unit(benchmark::kMillisecond);

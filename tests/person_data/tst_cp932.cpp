@@ -13,6 +13,8 @@ private Q_SLOTS:
     void decodes();
     void asciiShortcutAgreesWithConverter();
     void encodesBackWhatItDecodes();
+    void encodesInWindowsPreferredForm_data();
+    void encodesInWindowsPreferredForm();
     void refusesCharactersOutsideTheCodePage_data();
     void refusesCharactersOutsideTheCodePage();
 };
@@ -48,6 +50,18 @@ void TestCp932::decodes_data()
     QTest::newRow("control codes map to themselves")
             << QByteArray("\x1A\x1C\x7F\x82\xA0") << QStringLiteral("\u001A\u001C\u007Fあ");
     QTest::newRow("NUL byte") << QByteArray("a\0b", 3) << QStringLiteral("a") + QChar(0) + u'b';
+    QTest::newRow("user-defined area") << QByteArray("\xF0\x40\xF9\xFC")
+                                       << QStringLiteral("\uE000\uE757");
+    QTest::newRow("unassigned pair is one replacement")
+            << QByteArray("\x85\x40x") << replacement + u'x';
+    QTest::newRow("unassigned pair of two lead bytes takes both")
+            << QByteArray("\x85\x85\x40") << replacement + u'@';
+    QTest::newRow("lead byte before DEL keeps DEL")
+            << QByteArray("\x81\x7F") << replacement + QChar(0x7F);
+    QTest::newRow("lead byte before an undefined byte")
+            << QByteArray("\x81\xFDx") << replacement + replacement + u'x';
+    QTest::newRow("lead byte before a lead byte that cannot be its trail")
+            << QByteArray("\x9F\xFD\x82\xA0") << replacement + replacement + QStringLiteral("あ");
 }
 
 void TestCp932::decodes()
@@ -76,6 +90,35 @@ void TestCp932::encodesBackWhatItDecodes()
     QCOMPARE(decodeCp932(*bytes), text);
 }
 
+void TestCp932::encodesInWindowsPreferredForm_data()
+{
+    // Where several byte forms decode to one character, the one Windows writes.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("backslash and tilde") << QStringLiteral("\\~") << QByteArray("\x5C\x7E");
+    QTest::newRow("control codes") << QStringLiteral("\u001A\u001C\u007F")
+                                   << QByteArray("\x1A\x1C\x7F");
+    QTest::newRow("full-width tilde") << QStringLiteral("\uFF5E") << QByteArray("\x81\x60");
+    QTest::newRow("not sign: JIS row, not NEC or IBM")
+            << QStringLiteral("\uFFE2") << QByteArray("\x81\xCA");
+    QTest::newRow("because: JIS row, not NEC row 13")
+            << QStringLiteral("\u2235") << QByteArray("\x81\xE6");
+    QTest::newRow("roman one: NEC row 13, not IBM") << QStringLiteral("Ⅰ") << QByteArray("\x87\x54");
+    QTest::newRow("small roman one: IBM, not NEC-selected")
+            << QStringLiteral("ⅰ") << QByteArray("\xFA\x40");
+    QTest::newRow("IBM kanji, not NEC-selected")
+            << QStringLiteral("\u7E8A") << QByteArray("\xFA\x5C");
+    QTest::newRow("user-defined area") << QStringLiteral("\uE000") << QByteArray("\xF0\x40");
+}
+
+void TestCp932::encodesInWindowsPreferredForm()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(encodeCp932(text), std::optional<QByteArray>(bytes));
+}
+
 void TestCp932::refusesCharactersOutsideTheCodePage_data()
 {
     QTest::addColumn<QString>("text");
@@ -89,6 +132,10 @@ void TestCp932::refusesCharactersOutsideTheCodePage_data()
     QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFア") << qsizetype(0) << uint(0xFEFF);
     QTest::newRow("private-use character the converter maps to a look-alike")
             << QStringLiteral("No\uF86F") << qsizetype(2) << uint(0xF86F);
+    QTest::newRow("a character without any form before an earlier invisible one")
+            << QStringLiteral("ア\u200Bイ\u00E9") << qsizetype(3) << uint(0xE9);
+    QTest::newRow("lone surrogate") << QStringLiteral("ア") + QChar(0xDE00) << qsizetype(1)
+                                    << uint(0xDE00);
     QTest::newRow("emoji outside the BMP")
             << QStringLiteral("ア\U0001F600イ") << qsizetype(1) << uint(0x1F600);
 }
