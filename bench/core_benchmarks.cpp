@@ -3,10 +3,10 @@
 #include "benchdata.h"
 
 #include "person_data/cp932.h"
+#include "person_data/kanagroup.h"
 #include "person_data/loadlist.h"
 #include "search/findhit.h"
 #include "search/search.h"
-#include "search/searchfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,8 +32,8 @@ namespace {
 qint64 searchedBytes()
 {
     qint64 total = 0;
-    for (const SearchedFile &file : searchedFiles())
-        total += bench::fileSize(file.fileName);
+    for (const KanaGroup &group : kanaGroups())
+        total += bench::fileSize(group.fileName);
     return total;
 }
 
@@ -58,7 +58,8 @@ void loadlistOfAo(benchmark::State &state)
 {
     RecordTable table;
     timePasses(state, bench::fileSize(QStringLiteral("ao.csv")), [&]() -> const char * {
-        benchmark::DoNotOptimize(loadlist(QStringLiteral("ao.csv"), table, false));
+        benchmark::DoNotOptimize(
+            loadlist(QStringLiteral("ao.csv"), table, kanaGroups().front().listedRows));
         return nullptr;
     });
 }
@@ -110,8 +111,8 @@ std::optional<QString> dataFolder(std::optional<QTemporaryDir> &generated)
     std::fprintf(stderr, "TALDORETH_BENCH_DATA is not set: generating a folder...\n");
     QProcess generator;
     generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    generator.start(QStringLiteral("python3"),
-                    { QStringLiteral(TALDORETH_DATA_GENERATOR), generated->path() });
+    generator.start(
+        QStringLiteral("python3"), { QStringLiteral(TALDORETH_DATA_GENERATOR), generated->path() });
     if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
         return std::nullopt;
     return generated->path();
@@ -140,15 +141,15 @@ int main(int argc, char **argv)
 
     const std::vector<benchmark::internal::Benchmark *> all = {
         benchmark::RegisterBenchmark("loadlist/ao.csv", loadlistOfAo),
-        benchmark::RegisterBenchmark("runSearch/office", search, QStringLiteral("2"),
-                                     markers.office),
-        benchmark::RegisterBenchmark("runSearch/phrase", search, QStringLiteral("4"),
-                                     markers.phrase),
-        benchmark::RegisterBenchmark("runSearch/birthplace", search, QStringLiteral("3"),
-                                     markers.birthplace),
+        benchmark::RegisterBenchmark(
+            "runSearch/office", search, QStringLiteral("2"), markers.office),
+        benchmark::RegisterBenchmark(
+            "runSearch/phrase", search, QStringLiteral("4"), markers.phrase),
+        benchmark::RegisterBenchmark(
+            "runSearch/birthplace", search, QStringLiteral("3"), markers.birthplace),
         benchmark::RegisterBenchmark("runSearch/name", search, QStringLiteral("1"), markers.name),
-        benchmark::RegisterBenchmark("findhits/office-mode", findhitsInOfficeMode,
-                                     markers.officeHit),
+        benchmark::RegisterBenchmark(
+            "findhits/office-mode", findhitsInOfficeMode, markers.officeHit),
         benchmark::RegisterBenchmark("decodeCp932/ks.csv", decodeKs, decodeCp932),
 #ifdef TALDORETH_BENCH_ICU
         benchmark::RegisterBenchmark("decodeCp932/ks.csv/icu", decodeKs, icucp932::decode),

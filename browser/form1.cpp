@@ -28,9 +28,6 @@
 namespace taldoreth {
 namespace {
 
-// The browse list shows at most 1001 rows of a file when a name is clicked.
-constexpr qsizetype lastBrowsedRow = 1000;
-
 const QString firstDataFile = QStringLiteral("ao.csv");
 
 // The single-line boxes show at most this much of a text (their own limit), and so does the
@@ -67,7 +64,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
                 height());
 
     m_fname = firstDataFile;
-    m_list1Names->setNames(loadlist(m_fname, m_table, false));
+    m_list1Names->setNames(loadlist(m_fname, m_table, kanaGroups().front().listedRows));
     m_kop = nameSearchKop;
     if (std::optional<int> colour = readColourSetting(settingsFileName))
         m_backdrop->setColourNumber(*colour);
@@ -130,7 +127,7 @@ void Form1::kanaButtonClicked(const KanaGroup &group)
     m_list1Names->setNames({});
     clearPortrait();
     m_fname = group.fileName;
-    m_list1Names->setNames(loadlist(m_fname, m_table, group.listCapped));
+    m_list1Names->setNames(loadlist(m_fname, m_table, group.listedRows));
     tclear();
 }
 
@@ -197,7 +194,7 @@ bool Form1::yieldToEvents()
 
 void Form1::showname(const QString &file, const QString &name)
 {
-    forEachNamedRow(file, name, m_table, -1, lastBrowsedRow,
+    forEachNamedRow(file, name, m_table, -1, browseClickedRows,
                     [this](qsizetype row) { showrec(row); });
 }
 

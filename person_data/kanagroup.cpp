@@ -8,17 +8,26 @@ const std::array<KanaGroup, 5> &kanaGroups()
     // page 932. Voiced and half-voiced forms lie between their plain neighbours.
     static const std::array<KanaGroup, 5> groups = {
         KanaGroup { QStringLiteral("ア"), QStringLiteral("Command2"), QStringLiteral("ao.csv"),
-                    false, { { u'ア', u'オ' } } },
+                    { { u'ア', u'オ' } }, std::nullopt, std::nullopt },
         KanaGroup { QStringLiteral("カサ"), QStringLiteral("Command3"), QStringLiteral("ks.csv"),
-                    false, { { u'カ', u'ソ' }, { u'ガ', u'ゾ' } } },
+                    { { u'カ', u'ソ' }, { u'ガ', u'ゾ' } }, std::nullopt, std::nullopt },
         KanaGroup { QStringLiteral("タナ"), QStringLiteral("Command4"), QStringLiteral("tn.csv"),
-                    true, { { u'タ', u'ノ' }, { u'ダ', u'ド' } } },
+                    { { u'タ', u'ノ' }, { u'ダ', u'ド' } }, 1000, 1000 },
         KanaGroup { QStringLiteral("ハ"), QStringLiteral("Command5"), QStringLiteral("hbp.csv"),
-                    true, { { u'ハ', u'ホ' }, { u'バ', u'ボ' }, { u'パ', u'ポ' } } },
+                    { { u'ハ', u'ホ' }, { u'バ', u'ボ' }, { u'パ', u'ポ' } }, 1000, 1000 },
         KanaGroup { QStringLiteral("マワ"), QStringLiteral("Command6"), QStringLiteral("mw.csv"),
-                    true, { { u'マ', u'ワ' } } },
+                    { { u'マ', u'ワ' } }, 1000, 1000 },
     };
     return groups;
+}
+
+const KanaGroup *groupOfFile(QStringView fileName)
+{
+    for (const KanaGroup &group : kanaGroups()) {
+        if (group.fileName == fileName)
+            return &group;
+    }
+    return nullptr;
 }
 
 std::optional<QString> findgroup(QStringView query)

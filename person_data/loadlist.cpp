@@ -4,20 +4,19 @@
 
 namespace taldoreth {
 
-QStringList loadlist(const QString &fname, RecordTable &table, bool capped)
+QStringList loadlist(const QString &fname, RecordTable &table, RowLimit listedRows)
 {
-    // Row index 1000 is the 1001st row: a capped file that reaches it lists nothing.
-    constexpr qsizetype cappedRow = 1000;
-
+    // One row beyond the limit is read, and it empties the list.
+    const RowLimit rowLimit = listedRows ? RowLimit(*listedRows + 1) : std::nullopt;
     QStringList names;
-    readPass(fname, table, -1, [&](const RecordTable &rows, qsizetype row) {
+    qsizetype rowsRead = 0;
+    readPass(fname, table, -1, rowLimit, [&](const RecordTable &rows, qsizetype row) {
         names.append(rows.text(row, Field::namae));
-        if (capped && row == cappedRow) {
-            names.clear();
-            return false;
-        }
+        ++rowsRead;
         return true;
     });
+    if (listedRows && rowsRead > *listedRows)
+        names.clear();
     // Only the empty text goes; a name of blanks is still a name.
     names.removeAll(QString());
     return names;

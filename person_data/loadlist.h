@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kanagroup.h"
 #include "recordtable.h"
 
 #include <QString>
@@ -7,8 +8,8 @@
 
 namespace taldoreth {
 
-// The names of a data file for the browse list, in file order, empty names left out. With the
-// cap, a file of more than 1000 rows gives an empty list: reading stops at the 1001st row.
-QStringList loadlist(const QString &fname, RecordTable &table, bool capped);
+// The names of a data file for the browse list, in file order, empty names left out. A file of
+// more rows than `listedRows` gives an empty list; reading stops at the first row beyond.
+QStringList loadlist(const QString &fname, RecordTable &table, RowLimit listedRows);
 
 } // namespace taldoreth

@@ -7,16 +7,15 @@
 namespace taldoreth {
 
 void forEachNamedRow(const QString &file, QStringView name, RecordTable &table,
-                     qsizetype counterStart, std::optional<qsizetype> lastRow,
-                     const std::function<void(qsizetype row)> &onMatch)
+    qsizetype counterStart, RowLimit rowLimit, const std::function<void(qsizetype row)> &onMatch)
 {
     const QString wanted = trimmed(name);
     const RawFilter filter(wanted);
-    readPass(file, table, counterStart, [&](const RecordTable &rows, qsizetype row) {
+    readPass(file, table, counterStart, rowLimit, [&](const RecordTable &rows, qsizetype row) {
         if (filter.mayHold(rows.raw(row, Field::namae))
             && trimmedView(rows.text(row, Field::namae)) == wanted)
             onMatch(row);
-        return !lastRow || row != *lastRow;
+        return true;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kanagroup.h"
 #include "recordtable.h"
 
 #include <QString>
@@ -10,11 +11,10 @@
 
 namespace taldoreth {
 
-// Reads `file` from its first row and calls `onMatch` for every row whose trimmed name equals
-// the trimmed `name`, in file order; a match ends nothing. The counter starts at
-// `counterStart`; with `lastRow`, reading ends after the row of that index.
+// Reads at most `rowLimit` rows of `file` from its first and calls `onMatch` for every row whose
+// trimmed name equals the trimmed `name`, in file order; a match ends nothing. The counter
+// starts at `counterStart`.
 void forEachNamedRow(const QString &file, QStringView name, RecordTable &table,
-                     qsizetype counterStart, std::optional<qsizetype> lastRow,
-                     const std::function<void(qsizetype row)> &onMatch);
+    qsizetype counterStart, RowLimit rowLimit, const std::function<void(qsizetype row)> &onMatch);
 
 } // namespace taldoreth

@@ -8,8 +8,8 @@ void readrow(DataFile &file, RecordTable &table, qsizetype &counter)
     table.storeRow(counter, file.nextRow());
 }
 
-void readPass(const QString &path, RecordTable &table, qsizetype counterStart,
-              const RowVisitor &visit)
+void readPass(const QString &path, RecordTable &table, qsizetype counterStart, RowLimit rowLimit,
+    const RowVisitor &visit)
 {
     std::optional<DataFile> file = DataFile::open(path, table.releaseBytes());
     if (!file)
@@ -20,7 +20,8 @@ void readPass(const QString &path, RecordTable &table, qsizetype counterStart,
     constexpr qint64 bytesPerRowEstimate = 128;
     table.reserveRows(qsizetype(file->fileSize() / bytesPerRowEstimate) + counterStart + 2);
     qsizetype counter = counterStart;
-    while (!file->atEnd()) {
+    for (qsizetype rowsRead = 0; !file->atEnd() && (!rowLimit || rowsRead < *rowLimit);
+         ++rowsRead) {
         readrow(*file, table, counter);
         if (!visit(table, counter))
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile.h"
+#include "kanagroup.h"
 #include "recordtable.h"
 
 #include <QString>
@@ -16,9 +17,10 @@ void readrow(DataFile &file, RecordTable &table, qsizetype &counter);
 using RowVisitor = std::function<bool(const RecordTable &table, qsizetype row)>;
 
 // One read pass, the loop that every reader of a data file shares: open the file, then, while
-// it is not at its end, `readrow` and visit the row. The counter starts at `counterStart`, so
-// the first row lands at index counterStart + 1. A file that cannot be opened gives no rows.
-void readPass(const QString &path, RecordTable &table, qsizetype counterStart,
-              const RowVisitor &visit);
+// it is not at its end and fewer than `rowLimit` rows were read, `readrow` and visit the row.
+// The counter starts at `counterStart`, so the first row lands at index counterStart + 1. A
+// file that cannot be opened gives no rows.
+void readPass(const QString &path, RecordTable &table, qsizetype counterStart, RowLimit rowLimit,
+    const RowVisitor &visit);
 
 } // namespace taldoreth

@@ -5,7 +5,6 @@
 #include "person_data/kanagroup.h"
 #include "person_data/rowpass.h"
 #include "person_data/trim.h"
-#include "searchfiles.h"
 #include "searchmode.h"
 
 #include <functional>
@@ -15,13 +14,13 @@ namespace {
 
 using RowTest = std::function<bool(const RecordTable &rows, qsizetype row)>;
 
-void scanfile(const QString &file, bool capped, qsizetype counterStart, const RowTest &isHit,
+void scanfile(const QString &file, RowLimit rowLimit, qsizetype counterStart, const RowTest &isHit,
               RecordTable &table, QStringList &names)
 {
-    readPass(file, table, counterStart, [&](const RecordTable &rows, qsizetype row) {
+    readPass(file, table, counterStart, rowLimit, [&](const RecordTable &rows, qsizetype row) {
         if (isHit(rows, row))
             names.append(rows.text(row, Field::namae));
-        return !(capped && row == searchCapRow);
+        return true;
     });
 }
 
@@ -38,11 +37,11 @@ SearchOutcome nameSearch(const QString &query, RecordTable &table)
     if (!groupFile)
         return { {}, std::nullopt, refusedNameMessage };
 
-    // The counter starts at 1, so the capped scan sees at most 999 rows of the group file.
+    // The counter starts at 1: the first row lands at index 2.
     const std::optional<Pattern> pattern = Pattern::compile(QString(query + u'*'));
     SearchOutcome outcome;
     outcome.fname = *groupFile;
-    scanfile(*groupFile, true, 1, [&](const RecordTable &rows, qsizetype row) {
+    scanfile(*groupFile, nameSearchedRows, 1, [&](const RecordTable &rows, qsizetype row) {
         return passesPattern(pattern, rows.text(row, Field::namae));
     }, table, outcome.names);
     return outcome;
@@ -98,8 +97,8 @@ RowTest phraseTest(const QString &query)
 SearchOutcome allFilesSearch(const RowTest &isHit, RecordTable &table)
 {
     SearchOutcome outcome;
-    for (const SearchedFile &file : searchedFiles())
-        scanfile(file.fileName, file.capped, 0, isHit, table, outcome.names);
+    for (const KanaGroup &group : kanaGroups())
+        scanfile(group.fileName, group.searchedRows, 0, isHit, table, outcome.names);
     return outcome;
 }
 

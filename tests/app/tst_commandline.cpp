@@ -1,7 +1,7 @@
 #include "fixturefolder.h"
-#include "unprivileged.h"
 #include "person_data/loadlist.h"
 #include "person_data/recordtable.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,7 +67,7 @@ Run start(const QStringList &arguments, const QString &workingDirectory, const Q
 QStringList sampleNamesOfGroupA()
 {
     taldoreth::RecordTable table;
-    return taldoreth::loadlist(QStringLiteral(TALDORETH_SAMPLE_DIR "/ao.csv"), table, false);
+    return taldoreth::loadlist(QStringLiteral(TALDORETH_SAMPLE_DIR "/ao.csv"), table, std::nullopt);
 }
 
 // The program's own lines on standard error; the platform may add warnings of its own.
@@ -85,9 +85,12 @@ QStringList ownErrorLines(const QByteArray &standardError)
 bool othersCanReach(const QString &path)
 {
     for (QFileInfo entry(path); !entry.isRoot(); entry = QFileInfo(entry.absolutePath())) {
-        struct stat status {};
+        struct stat status
+        {
+        };
         if (stat(QFile::encodeName(entry.absoluteFilePath()).constData(), &status) != 0
-            || !(status.st_mode & S_IROTH) || (S_ISDIR(status.st_mode) && !(status.st_mode & S_IXOTH)))
+            || !(status.st_mode & S_IROTH)
+            || (S_ISDIR(status.st_mode) && !(status.st_mode & S_IXOTH)))
             return false;
     }
     return true;
@@ -134,9 +137,12 @@ void TestCommandLine::unusableFolder_data()
 {
     QTest::addColumn<QString>("name"); // inside a scratch folder
     QTest::addColumn<QString>("problem");
-    QTest::newRow("missing") << "missing" << "no such folder";
-    QTest::newRow("a file") << "file.csv" << "not a folder";
-    QTest::newRow("unreadable") << "locked" << "cannot read the folder";
+    QTest::newRow("missing") << "missing"
+                             << "no such folder";
+    QTest::newRow("a file") << "file.csv"
+                            << "not a folder";
+    QTest::newRow("unreadable") << "locked"
+                                << "cannot read the folder";
 }
 
 void TestCommandLine::unusableFolder()
@@ -154,7 +160,7 @@ void TestCommandLine::unusableFolder()
     chmod(QFile::encodeName(scratch.filePath("locked")).constData(), 0755);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(ownErrorLines(run.standardError),
-             QStringList { "taldoreth: " + problem + ": " + scratch.filePath(name) });
+        QStringList { "taldoreth: " + problem + ": " + scratch.filePath(name) });
     QVERIFY2(run.probe.isEmpty(), "a window opened");
     QVERIFY(!QFileInfo::exists(scratch.filePath("settei.txt")));
 }

@@ -139,7 +139,7 @@ void TestDataFile::readrowFillsTheTableFromTheCounter()
     folder.writeRows(QStringLiteral("a.csv"), { person(QStringLiteral("ア")), person(QStringLiteral("イ")) });
     RecordTable table;
     QList<qsizetype> visited;
-    readPass(QStringLiteral("a.csv"), table, 1, [&](const RecordTable &rows, qsizetype row) {
+    readPass(QStringLiteral("a.csv"), table, 1, std::nullopt, [&](const RecordTable &rows, qsizetype row) {
         visited.append(row);
         return rows.text(row, Field::namae).size() == 1;
     });
@@ -149,7 +149,7 @@ void TestDataFile::readrowFillsTheTableFromTheCounter()
     QCOMPARE(table.text(0, Field::namae), QString());
 
     // A later pass from a lower counter drops the rows beyond it.
-    readPass(QStringLiteral("a.csv"), table, -1, [](const RecordTable &, qsizetype) { return false; });
+    readPass(QStringLiteral("a.csv"), table, -1, std::nullopt, [](const RecordTable &, qsizetype) { return false; });
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(table.text(0, Field::namae), QStringLiteral("ア"));
 }
@@ -161,7 +161,7 @@ void TestDataFile::unreadableFilesGiveNoRows()
     for (const QString &name : { QStringLiteral("missing.csv"), QStringLiteral("folder.csv") }) {
         RecordTable table;
         int rows = 0;
-        readPass(name, table, -1, [&](const RecordTable &, qsizetype) { return ++rows > 0; });
+        readPass(name, table, -1, std::nullopt, [&](const RecordTable &, qsizetype) { return ++rows > 0; });
         QCOMPARE(rows, 0);
     }
 }

@@ -11,6 +11,8 @@ class TestKanaGroup : public QObject
 private Q_SLOTS:
     void findgroup_data();
     void findgroup();
+    void readersStopAtTheirLimits_data();
+    void readersStopAtTheirLimits();
 };
 
 void TestKanaGroup::findgroup_data()
@@ -58,6 +60,34 @@ void TestKanaGroup::findgroup()
     QFETCH(QString, query);
     QFETCH(QString, file);
     QCOMPARE(taldoreth::findgroup(query).value_or(QString()), file);
+}
+
+// The one place where the tests state the limits the readers keep; every other test takes them
+// from the product's table.
+void TestKanaGroup::readersStopAtTheirLimits_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<RowLimit>("listed");
+    QTest::addColumn<RowLimit>("searched");
+    QTest::newRow("ア") << "ao.csv" << RowLimit() << RowLimit();
+    QTest::newRow("カサ") << "ks.csv" << RowLimit() << RowLimit();
+    QTest::newRow("タナ") << "tn.csv" << RowLimit(1000) << RowLimit(1000);
+    QTest::newRow("ハ") << "hbp.csv" << RowLimit(1000) << RowLimit(1000);
+    QTest::newRow("マワ") << "mw.csv" << RowLimit(1000) << RowLimit(1000);
+}
+
+void TestKanaGroup::readersStopAtTheirLimits()
+{
+    QFETCH(QString, file);
+    QFETCH(RowLimit, listed);
+    QFETCH(RowLimit, searched);
+    const KanaGroup *group = groupOfFile(file);
+    QVERIFY(group);
+    QCOMPARE(group->listedRows, listed);
+    QCOMPARE(group->searchedRows, searched);
+    QCOMPARE(nameSearchedRows, 999);
+    QCOMPARE(browseClickedRows, 1001);
+    QCOMPARE(nameHitClickedRows, 1000);
 }
 
 QTEST_GUILESS_MAIN(TestKanaGroup)

@@ -54,8 +54,8 @@ void TestLoadlist::names()
     FixtureFolder folder;
     folder.writeBytes("ao.csv", bytes);
     RecordTable table;
-    QCOMPARE(loadlist("ao.csv", table, false), expected);
-    QCOMPARE(loadlist("ao.csv", table, true), expected);
+    QCOMPARE(loadlist("ao.csv", table, std::nullopt), expected);
+    QCOMPARE(loadlist("ao.csv", table, groupOfFile(u"tn.csv")->listedRows), expected);
 }
 
 void TestLoadlist::rowLimits_data()
@@ -79,7 +79,8 @@ void TestLoadlist::rowLimits()
     FixtureFolder folder;
     folder.writeRows("tn.csv", numberedRows(rows, [](int i) { return "タ" + QString::number(i); }));
     RecordTable table;
-    const QStringList names = loadlist("tn.csv", table, capped);
+    const RowLimit limit = capped ? groupOfFile(u"tn.csv")->listedRows : std::nullopt;
+    const QStringList names = loadlist("tn.csv", table, limit);
     QCOMPARE(names.size(), listed);
     if (listed > 0) {
         QCOMPARE(names.first(), "タ1");
@@ -91,7 +92,7 @@ void TestLoadlist::missingFileGivesAnEmptyList()
 {
     FixtureFolder folder;
     RecordTable table;
-    QVERIFY(loadlist("ao.csv", table, false).isEmpty());
+    QVERIFY(loadlist("ao.csv", table, std::nullopt).isEmpty());
 }
 
 void TestLoadlist::eachCallReadsTheFileAgain()
@@ -99,9 +100,9 @@ void TestLoadlist::eachCallReadsTheFileAgain()
     FixtureFolder folder;
     RecordTable table;
     folder.writeRows("ao.csv", { person("ア") });
-    QCOMPARE(loadlist("ao.csv", table, false), QStringList { "ア" });
+    QCOMPARE(loadlist("ao.csv", table, std::nullopt), QStringList { "ア" });
     folder.writeRows("ao.csv", { person("イ"), person("ウ") });
-    QCOMPARE(loadlist("ao.csv", table, false), (QStringList { "イ", "ウ" }));
+    QCOMPARE(loadlist("ao.csv", table, std::nullopt), (QStringList { "イ", "ウ" }));
 }
 
 QTEST_GUILESS_MAIN(TestLoadlist)

@@ -26,11 +26,15 @@ private:
 
 QString groupCaption(const QString &fileName)
 {
-    const auto &groups = kanaGroups();
-    const auto group = std::find_if(groups.begin(), groups.end(), [&](const KanaGroup &each) {
-        return each.fileName == fileName;
-    });
-    return group == groups.end() ? fileName : group->caption;
+    const KanaGroup *group = groupOfFile(fileName);
+    return group ? group->caption : fileName;
+}
+
+// The limit of a group's file; findings of a limit arise only for files that have it.
+qsizetype limitOf(const QString &fileName, RowLimit KanaGroup::*limit)
+{
+    const KanaGroup *group = groupOfFile(fileName);
+    return group ? (group->*limit).value_or(0) : 0;
 }
 
 QString describeName(const Finding &finding, const Wording &words)
@@ -83,14 +87,15 @@ QString describeRowLimit(const Finding &finding, const Wording &words)
                                          "出ません（%4 件目がこの行です）。"),
                           QStringLiteral("the file holds %1 rows, more than %2: the browse list "
                                          "of %3 shows nothing (row %4 begins here)."))
-                .arg(finding.number).arg(lastListedRow).arg(groupCaption(finding.file))
-                .arg(lastListedRow + 1);
+                .arg(finding.number).arg(limitOf(finding.file, &KanaGroup::listedRows))
+                .arg(groupCaption(finding.file))
+                .arg(limitOf(finding.file, &KanaGroup::listedRows) + 1);
     case Fault::beyondNameSearch:
         return words.pick(QStringLiteral("%1 件目から後の %2 件は名前検索で見つかりません"
                                          "（名前検索は %3 件目までしか読みません）。"),
                           QStringLiteral("the %2 rows from row %1 on are not found by the name "
                                          "search, which reads only rows 1 to %3."))
-                .arg(lastNameSearchRow + 1).arg(finding.number).arg(lastNameSearchRow);
+                .arg(nameSearchedRows + 1).arg(finding.number).arg(nameSearchedRows);
     case Fault::beyondClick:
         return words.pick(QStringLiteral("%1 件目から後の %2 件は一覧に出ますが、クリックしても"
                                          "表示されません（クリックで読むのは最初の %3 件"
@@ -98,14 +103,16 @@ QString describeRowLimit(const Finding &finding, const Wording &words)
                           QStringLiteral("the %2 rows from row %1 on are listed, but a click on "
                                          "them shows nothing: a click reads only the first %3 "
                                          "rows."))
-                .arg(lastClickedRow + 1).arg(finding.number).arg(lastClickedRow);
+                .arg(browseClickedRows + 1).arg(finding.number).arg(browseClickedRows);
     case Fault::beyondSearch:
         return words.pick(QStringLiteral("%1 件目から後の %2 件は官職・出身地・語句の検索で"
                                          "見つかりません（最初の %3 件しか読みません）。"),
                           QStringLiteral("the %2 rows from row %1 on are not found by the "
                                          "office, birthplace and phrase searches, which read "
                                          "only the first %3 rows."))
-                .arg(lastSearchedRow + 1).arg(finding.number).arg(lastSearchedRow);
+                .arg(limitOf(finding.file, &KanaGroup::searchedRows) + 1)
+                .arg(finding.number)
+                .arg(limitOf(finding.file, &KanaGroup::searchedRows));
     default:
         return {};
     }
