@@ -64,13 +64,13 @@ void loadlistOfAo(benchmark::State &state)
     });
 }
 
-void search(benchmark::State &state, const QString &kop, const QString &query)
+void search(benchmark::State &state, SearchKind kind, const QString &query)
 {
     RecordTable table;
     // A name search reads one group file; the others read all five.
-    const qint64 bytes = kop == u"1" ? 0 : searchedBytes();
+    const qint64 bytes = kind == SearchKind::Name ? 0 : searchedBytes();
     timePasses(state, bytes, [&]() -> const char * {
-        const SearchOutcome outcome = runSearch(kop, query, table);
+        const SearchOutcome outcome = runSearch(kind, query, table);
         state.counters["hits"] = double(outcome.names.size());
         return outcome.names.isEmpty() ? "the marker was not found" : nullptr;
     });
@@ -81,7 +81,7 @@ void findhitsInOfficeMode(benchmark::State &state, const QString &name)
     RecordTable table;
     timePasses(state, searchedBytes(), [&]() -> const char * {
         int shown = 0;
-        findhits(u"2", QStringLiteral("ao.csv"), name, table, [&](qsizetype) { ++shown; });
+        findhits(SearchKind::Office, QStringLiteral("ao.csv"), name, table, [&](qsizetype) { ++shown; });
         return shown == 1 ? nullptr : "the hit was not found exactly once";
     });
 }
@@ -142,12 +142,12 @@ int main(int argc, char **argv)
     const std::vector<benchmark::internal::Benchmark *> all = {
         benchmark::RegisterBenchmark("loadlist/ao.csv", loadlistOfAo),
         benchmark::RegisterBenchmark(
-            "runSearch/office", search, QStringLiteral("2"), markers.office),
+            "runSearch/office", search, SearchKind::Office, markers.office),
         benchmark::RegisterBenchmark(
-            "runSearch/phrase", search, QStringLiteral("4"), markers.phrase),
+            "runSearch/phrase", search, SearchKind::Phrase, markers.phrase),
         benchmark::RegisterBenchmark(
-            "runSearch/birthplace", search, QStringLiteral("3"), markers.birthplace),
-        benchmark::RegisterBenchmark("runSearch/name", search, QStringLiteral("1"), markers.name),
+            "runSearch/birthplace", search, SearchKind::Birthplace, markers.birthplace),
+        benchmark::RegisterBenchmark("runSearch/name", search, SearchKind::Name, markers.name),
         benchmark::RegisterBenchmark(
             "findhits/office-mode", findhitsInOfficeMode, markers.officeHit),
         benchmark::RegisterBenchmark("decodeCp932/ks.csv", decodeKs, decodeCp932),

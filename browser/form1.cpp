@@ -65,7 +65,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 
     m_fname = firstDataFile;
     m_list1Names->setNames(loadlist(m_fname, m_table, kanaGroups().front().listedRows));
-    m_kop = nameSearchKop;
+    m_kop = SearchKind::Name;
     if (std::optional<int> colour = readColourSetting(settingsFileName))
         m_backdrop->setColourNumber(*colour);
 }
@@ -142,7 +142,7 @@ void Form1::List1Click()
 
 void Form1::chooseSearchMode(const SearchMode &mode)
 {
-    m_kop = mode.kop;
+    m_kop = mode.kind;
     m_lblken->setText(mode.prompt);
     m_kensaku->setFocus();
 }

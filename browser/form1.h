@@ -29,8 +29,8 @@ public:
 
     // The data file of the browse list, or of the last name search.
     QString fname() const { return m_fname; }
-    // The search mode, "1" to "4".
-    QString kop() const { return m_kop; }
+    // The search mode as text, "1" to "4".
+    QString kop() const { return searchMode(m_kop).kop; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,7 +64,7 @@ private:
 
     RecordTable m_table;
     QString m_fname;
-    QString m_kop;
+    SearchKind m_kop = SearchKind::Name;
     bool m_closed = false;
 
     Backdrop *m_backdrop = nullptr;

@@ -2,15 +2,14 @@
 
 #include "person_data/kanagroup.h"
 #include "person_data/namescan.h"
-#include "searchmode.h"
 
 namespace taldoreth {
 
-void findhits(QStringView kop, const QString &fname, QStringView selected, RecordTable &table,
-    const std::function<void(qsizetype row)> &showhit)
+void findhits(SearchKind kind, const QString &fname, QStringView selected, RecordTable &table,
+              const std::function<void(qsizetype row)> &showhit)
 {
     // The counter starts at 0: the first row of every file lands at index 1.
-    if (kop == nameSearchKop) {
+    if (kind == SearchKind::Name) {
         forEachNamedRow(fname, selected, table, 0, nameHitClickedRows, showhit);
         return;
     }

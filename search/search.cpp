@@ -109,26 +109,17 @@ bool fieldContains(QStringView field, QStringView query)
     return !field.isEmpty() && field.contains(query);
 }
 
-SearchOutcome runSearch(QStringView kop, const QString &query, RecordTable &table)
+SearchOutcome runSearch(SearchKind kind, const QString &query, RecordTable &table)
 {
     SearchOutcome outcome;
-    if (kop == u"1")
-        outcome = nameSearch(query, table);
-    else if (kop == u"2")
-        outcome = allFilesSearch(officeTest(query), table);
-    else if (kop == u"3")
-        outcome = allFilesSearch(birthplaceTest(query), table);
-    else if (kop == u"4")
-        outcome = allFilesSearch(phraseTest(query), table);
-    else
-        return outcome; // no such mode: nothing is searched and nothing said
-
-    if (!outcome.message && outcome.names.isEmpty()) {
-        for (const SearchMode &mode : searchModes()) {
-            if (mode.kop == kop)
-                outcome.message = mode.noHitMessage;
-        }
+    switch (kind) {
+    case SearchKind::Name: outcome = nameSearch(query, table); break;
+    case SearchKind::Office: outcome = allFilesSearch(officeTest(query), table); break;
+    case SearchKind::Birthplace: outcome = allFilesSearch(birthplaceTest(query), table); break;
+    case SearchKind::Phrase: outcome = allFilesSearch(phraseTest(query), table); break;
     }
+    if (!outcome.message && outcome.names.isEmpty())
+        outcome.message = searchMode(kind).noHitMessage;
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "person_data/recordtable.h"
+#include "searchmode.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,9 +18,9 @@ struct SearchOutcome
     std::optional<QString> message; // what to tell the user, when anything
 };
 
-// One search of the search box's text, as typed, in the mode `kop`. A name search reads the
-// file of the group of the query's first character; the other searches read all five files.
-SearchOutcome runSearch(QStringView kop, const QString &query, RecordTable &table);
+// One search of the search box's text, as typed. A name search reads the file of the group of
+// the query's first character; the other searches read all five files.
+SearchOutcome runSearch(SearchKind kind, const QString &query, RecordTable &table);
 
 // The birthplace and phrase test: the field holds the query as plain text. The empty query is
 // held by every field that is not empty.

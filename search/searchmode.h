@@ -7,10 +7,14 @@
 
 namespace taldoreth {
 
-// One way of reading the search box, chosen in the menu "検索オプション". `kop` holds it.
+// What the search box is read as; the window's `kop` holds one.
+enum class SearchKind { Name, Office, Birthplace, Phrase };
+
+// One way of reading the search box, chosen in the menu "検索オプション".
 struct SearchMode
 {
-    QString kop;          // "1" name, "2" office, "3" birthplace, "4" phrase
+    SearchKind kind;
+    QString kop;          // the mode as text, as the window reports it: "1" to "4"
     QString menuItemName; // control name of its menu item
     QString menuCaption;
     QString prompt;       // caption of the label under the search box
@@ -18,8 +22,7 @@ struct SearchMode
 };
 
 const std::array<SearchMode, 4> &searchModes();
-
-inline const QString nameSearchKop = QStringLiteral("1");
+const SearchMode &searchMode(SearchKind kind);
 
 // The title of every message of the search, and the message for a name query whose first
 // character belongs to no group.

@@ -96,10 +96,10 @@ bool othersCanReach(const QString &path)
     return true;
 }
 
-void skipUnderRoot()
+// Permission bits do not bind the superuser, and the build is then out of others' reach.
+bool runsAsRoot()
 {
-    if (geteuid() == 0)
-        QSKIP("permission bits do not bind the superuser, and this build is out of others' reach");
+    return geteuid() == 0;
 }
 
 } // namespace
@@ -149,8 +149,8 @@ void TestCommandLine::unusableFolder()
 {
     QFETCH(QString, name);
     QFETCH(QString, problem);
-    if (name == "locked")
-        skipUnderRoot();
+    if (name == "locked" && runsAsRoot())
+        QSKIP("an unreadable folder needs a user whom permission bits bind");
     FixtureFolder scratch;
     scratch.writeRows("file.csv", { person("アイアス") });
     QVERIFY(QDir(scratch.path()).mkdir("locked"));
@@ -213,7 +213,8 @@ void TestCommandLine::userDataFolderIsMadeFromTheSampleOnce()
 
 void TestCommandLine::userDataFolderThatCannotBeMadeIsReported()
 {
-    skipUnderRoot();
+    if (runsAsRoot())
+        QSKIP("a read-only home needs a user whom permission bits bind");
     FixtureFolder data;
     data.writeRows("ao.csv", { person("アイアス") });
     QTemporaryDir home;

@@ -10,10 +10,20 @@ namespace {
 
 constexpr int kani1 = 10, kani2 = 11, kani3 = 12, syu = 6, syu2 = 7, setu = 13;
 
+// The mode whose `kop` is this text.
+SearchKind kindOf(const QString &kop)
+{
+    for (const SearchMode &mode : searchModes()) {
+        if (mode.kop == kop)
+            return mode.kind;
+    }
+    qFatal("no such mode");
+}
+
 SearchOutcome search(const QString &kop, const QString &query)
 {
     RecordTable table;
-    return runSearch(kop, query, table);
+    return runSearch(kindOf(kop), query, table);
 }
 
 // A group file of `count` rows named by their number, with `special` rows placed at their
@@ -46,7 +56,6 @@ private Q_SLOTS:
     void missingFilesGiveNoHitsAndTheOthersAreRead();
     void noHitMessages_data();
     void noHitMessages();
-    void unknownModeDoesNothing();
     void hitIsFoundAgainByMode();
 };
 
@@ -218,15 +227,6 @@ void TestSearch::noHitMessages()
     QCOMPARE(outcome.message, std::optional<QString>(message));
 }
 
-void TestSearch::unknownModeDoesNothing()
-{
-    FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("ア") });
-    const SearchOutcome outcome = search("5", "");
-    QVERIFY(outcome.names.isEmpty());
-    QVERIFY(!outcome.message);
-    QVERIFY(!outcome.fname);
-}
 
 void TestSearch::hitIsFoundAgainByMode()
 {
@@ -238,12 +238,11 @@ void TestSearch::hitIsFoundAgainByMode()
     auto found = [](const QString &kop, const QString &fname) {
         RecordTable table;
         QStringList greek;
-        findhits(kop, fname, QStringLiteral("同名"), table,
+        findhits(kindOf(kop), fname, QStringLiteral("同名"), table,
                  [&](qsizetype row) { greek.append(table.text(row, Field::giri)); });
         return greek;
     };
     QCOMPARE(found("2", "ao.csv"), (QStringList { "ao", "ks" }));
-    QCOMPARE(found("9", "ao.csv"), (QStringList { "ao", "ks" }));
     QCOMPARE(found("1", "ao.csv"), QStringList {}); // name mode stops after row 1000
     QCOMPARE(found("1", "ks.csv"), QStringList { "ks" });
 }
