@@ -8,6 +8,7 @@
 #include "benchdata.h"
 
 #include "browser/form1.h"
+#include "tests/support/peakmemory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,8 +22,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -165,9 +164,9 @@ void timeStartUp()
     clock.start();
     const std::unique_ptr<Form1> window = startUp();
     std::printf("startup_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_rss_kib %ld\n", usage.ru_maxrss); // kibibytes on Linux
+    // Known on Linux only; elsewhere the line is left out.
+    if (const qint64 peak = peakMemoryKilobytes(); peak > 0)
+        std::printf("peak_rss_kib %lld\n", static_cast<long long>(peak));
 }
 
 void timeActions(Timer &timer, const taldoreth::bench::Markers &markers)

@@ -79,6 +79,9 @@ void Form1::buildMenus()
         item->setObjectName(mode.menuItemName);
         connect(item, &QAction::triggered, this, [this, &mode] { chooseSearchMode(mode); });
     }
+    // macOS's own menu bar drops an action that stands on the bar itself, so 終了 would be
+    // lost there: the window keeps its menu bar on every system.
+    menuBar()->setNativeMenuBar(false);
     QAction *end = menuBar()->addAction(QStringLiteral("終了"));
     end->setObjectName(QStringLiteral("mnuend"));
     connect(end, &QAction::triggered, this, [this] {

@@ -92,14 +92,16 @@ const Twips kanaButtonPlaces[] = {
 // The faces were drawn for Windows; these stand in for them where they are not installed.
 void installFaceSubstitutes()
 {
-    // Latin and Greek come from a Western face: the Japanese faces draw Greek letters at full
-    // width. The IPA faces share the compact line height of the faces they stand in for.
-    QFont::insertSubstitutions(minchoFace, { QStringLiteral("DejaVu Serif"),
-                                             QStringLiteral("IPAPMincho"),
-                                             QStringLiteral("Noto Serif CJK JP") });
-    QFont::insertSubstitutions(gothicFace, { QStringLiteral("DejaVu Sans"),
-                                             QStringLiteral("IPAPGothic"),
-                                             QStringLiteral("Noto Sans CJK JP") });
+    QFont::insertSubstitutions(minchoFace, minchoSubstitutes());
+    QFont::insertSubstitutions(gothicFace, gothicSubstitutes());
+}
+
+// The layout gives sizes in points at Windows' 96 dots per inch. Fonts are sized in pixels, as
+// every place is: at macOS's 72 logical dots per inch the same points would draw a quarter
+// smaller inside the fixed boxes.
+int pixelsAt96Dpi(qreal points)
+{
+    return qRound(points * 96 / 72);
 }
 
 QRect toPixels(Twips place)
@@ -110,7 +112,7 @@ QRect toPixels(Twips place)
 QFont boldFont(Face face, qreal pointSize)
 {
     QFont font(face == Face::Mincho ? minchoFace : gothicFace);
-    font.setPointSizeF(pointSize);
+    font.setPixelSize(pixelsAt96Dpi(pointSize));
     font.setBold(true);
     return font;
 }
@@ -124,17 +126,26 @@ Widget *place(QWidget *client, const char *name, Twips where)
     return widget;
 }
 
-void colourBase(QWidget *widget, const QColor &colour)
+// Every colour a box or list paints with, dark text on its light base: a dark system theme
+// would otherwise bring its light text onto the box.
+void colourLightBox(QWidget *widget, const QColor &base)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Window, base);
+    palette.setColor(QPalette::Button, base);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
     widget->setPalette(palette);
 }
 
 void styleRecordBox(QWidget *box, const TextBoxPlan &plan)
 {
     box->setFont(boldFont(plan.face, plan.pointSize));
-    colourBase(box, QColor(224, 224, 224));
+    colourLightBox(box, QColor(224, 224, 224));
     box->setVisible(!plan.hidden);
 }
 
@@ -146,8 +157,11 @@ QLabel *addLabel(QWidget *client, const QString &name, const QString &caption, T
     label->setText(caption);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(font);
+    // White on the backdrop, which shows through.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::white);
+    label->setAutoFillBackground(false);
     label->setPalette(palette);
     return label;
 }
@@ -178,7 +192,7 @@ QListView *addList(QWidget *client, const char *name, const QString &accessibleN
     // Uniform rows let a list of a hundred thousand names lay itself out at once.
     list->setUniformItemSizes(true);
     list->setFont(boldFont(Face::Gothic, 9));
-    colourBase(list, background);
+    colourLightBox(list, background);
     return list;
 }
 
@@ -226,6 +240,25 @@ void setReadingTabOrder(QWidget *client)
 
 } // namespace
 
+QStringList minchoSubstitutes()
+{
+    // The same face under its English name, as Windows outside Japan names it; then the
+    // Western face for Latin and Greek (the Japanese faces draw Greek letters at full width);
+    // then the Japanese faces of Windows, macOS and Linux. The IPA faces share the compact line
+    // height of the faces they stand in for.
+    return { QStringLiteral("MS PMincho"),      QStringLiteral("DejaVu Serif"),
+             QStringLiteral("Yu Mincho"),       QStringLiteral("Hiragino Mincho ProN"),
+             QStringLiteral("IPAPMincho"),      QStringLiteral("Noto Serif CJK JP") };
+}
+
+QStringList gothicSubstitutes()
+{
+    return { QStringLiteral("MS PGothic"),   QStringLiteral("DejaVu Sans"),
+             QStringLiteral("Yu Gothic"),    QStringLiteral("Meiryo"),
+             QStringLiteral("Hiragino Sans"), QStringLiteral("IPAPGothic"),
+             QStringLiteral("Noto Sans CJK JP") };
+}
+
 QRect twipsToPixels(int left, int top, int width, int height)
 {
     return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
@@ -272,8 +305,9 @@ void buildControls(QWidget *client)
 
     addButton(client, QStringLiteral("Command12"), QStringLiteral("検索"),
               { 11400, 5040, 735, 495 }, boldFont(Face::Mincho, 12), QColor(255, 255, 192));
-    place<QLineEdit>(client, searchBox.name, searchBox.place)
-            ->setFont(boldFont(searchBox.face, searchBox.pointSize));
+    auto *search = place<QLineEdit>(client, searchBox.name, searchBox.place);
+    search->setFont(boldFont(searchBox.face, searchBox.pointSize));
+    colourLightBox(search, Qt::white);
     addLabel(client, QStringLiteral("lblken"), QStringLiteral("名前を入力"),
              { 11040, 6120, 1455, 375 }, boldFont(Face::Gothic, 9))
             ->setBuddy(client->findChild<QLineEdit *>(QString::fromLatin1(searchBox.name)));

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -11,6 +12,11 @@ namespace taldoreth {
 // nearest installed faces that show Japanese stand in.
 inline const QString minchoFace = QStringLiteral("ＭＳ Ｐ明朝");
 inline const QString gothicFace = QStringLiteral("ＭＳ Ｐゴシック");
+
+// The faces that stand in for each, in order of preference; they apply only where the face
+// itself is not installed.
+QStringList minchoSubstitutes();
+QStringList gothicSubstitutes();
 
 // The client area in pixels: 12945 × 7680 twips at 15 twips to a pixel.
 inline constexpr int clientWidth = 863;

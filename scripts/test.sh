@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the Debian package's test, the
-# same tests in a build without ICU, as Windows and macOS build, then under the sanitizers,
-# then each fuzzer for a minute.
+# same tests in a build without ICU, as Windows and macOS build, and in a Clang build with
+# warnings as errors (Clang is the compiler of macOS), then under the sanitizers, then each
+# fuzzer for a minute.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
@@ -10,5 +11,7 @@ ctest --test-dir "$top/build" --output-on-failure --parallel "$(nproc)"
 "$top/scripts/package-test.sh" "$top/build"
 "$top/scripts/build.sh" "$top/build-noicu" -DTALDORETH_WITH_ICU=OFF
 ctest --test-dir "$top/build-noicu" --output-on-failure --parallel "$(nproc)"
+CC=clang CXX=clang++ "$top/scripts/build.sh" "$top/build-clang"
+ctest --test-dir "$top/build-clang" --output-on-failure --parallel "$(nproc)"
 "$top/scripts/sanitize.sh"
 "$top/scripts/fuzz.sh" 60

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace taldoreth;
 
@@ -106,6 +108,9 @@ void TestUserDataFolder::missingSampleGivesAnEmptyFolder()
 
 void TestUserDataFolder::folderThatCannotBeMadeTouchesNothing()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("a folder is made read-only with Unix permission bits");
+#else
     FixtureFolder sample;
     writeSample(sample);
     QTemporaryDir home;
@@ -122,10 +127,14 @@ void TestUserDataFolder::folderThatCannotBeMadeTouchesNothing()
     // A file where the folder should be is not replaced either.
     QVERIFY(!prepareUserDataFolder(home.filePath("notes.txt"), sample.path()));
     QCOMPARE(contents(home.path()).value("notes.txt"), QByteArray("mine"));
+#endif
 }
 
 void TestUserDataFolder::folderProblems()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("a folder is locked with Unix permission bits");
+#else
     QTemporaryDir scratch;
     QFile file(scratch.filePath("file"));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -138,6 +147,7 @@ void TestUserDataFolder::folderProblems()
     QVERIFY(folderProblem(scratch.filePath("file"))->startsWith("not a folder"));
     QVERIFY(folderProblem(scratch.filePath("locked"))->startsWith("cannot read"));
     chmod(QFile::encodeName(scratch.filePath("locked")).constData(), 0755);
+#endif
 }
 
 int main(int argc, char *argv[])

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void controlsStandWhereDrawn();
     void captionsReadAsDrawn();
     void menusHoldTheirItems();
+    void facesAreAskedForFirst_data();
+    void facesAreAskedForFirst();
 };
 
 void TestWindow::startsOnTheAGroupInNameMode()
@@ -121,6 +123,38 @@ void TestWindow::menusHoldTheirItems()
     QCOMPARE(bar[1]->objectName(), "mnuend");
     QCOMPARE(bar[1]->text(), "終了");
     QVERIFY(!bar[1]->menu());
+    // A native menu bar (macOS) would drop 終了, which is no menu but an action on the bar.
+    QVERIFY(!form.window().menuBar()->isNativeMenuBar());
+}
+
+void TestWindow::facesAreAskedForFirst_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("face");
+
+    QTest::newRow("a Mincho box") << "namae" << "ＭＳ Ｐ明朝";
+    QTest::newRow("a Gothic box") << "seinen" << "ＭＳ Ｐゴシック";
+    QTest::newRow("a caption") << "label1_0" << "ＭＳ Ｐ明朝";
+    QTest::newRow("a list") << "List1" << "ＭＳ Ｐゴシック";
+    QTest::newRow("the search box") << "kensaku" << "ＭＳ Ｐゴシック";
+}
+
+void TestWindow::facesAreAskedForFirst()
+{
+    // The window asks for the Windows faces alone; the stand-ins are substitutes, which the
+    // font matching tries only when the face asked for is not installed.
+    QFETCH(QString, name);
+    QFETCH(QString, face);
+    FixtureFolder folder;
+    FormDriver form;
+    QCOMPARE(form.control(name)->font().families(), QStringList { face });
+    // Qt keeps the substitutes in lower case.
+    QCOMPARE(QFont::substitutes("ＭＳ Ｐ明朝"),
+             (QStringList { "ms pmincho", "dejavu serif", "yu mincho", "hiragino mincho pron",
+                            "ipapmincho", "noto serif cjk jp" }));
+    QCOMPARE(QFont::substitutes("ＭＳ Ｐゴシック"),
+             (QStringList { "ms pgothic", "dejavu sans", "yu gothic", "meiryo", "hiragino sans",
+                            "ipapgothic", "noto sans cjk jp" }));
 }
 
 QTEST_MAIN(TestWindow)

@@ -262,9 +262,27 @@ void TestBadPictures::namesLeavingTheFolderShowNothing_data()
     QTest::newRow("absolute path") << "<abs>" << QStringList { "elsewhere/x.jpg" };
     QTest::newRow("absolute path with backslashes")
             << "<abs\\>" << QStringList { "elsewhere/x.jpg" };
-    QTest::newRow("drive letter") << "C:\\x" << QStringList { "w/in/ga/C:/x.jpg", "w/in/C:/x.jpg" };
-    QTest::newRow("drive-relative path") << "C:x" << QStringList { "w/in/ga/C:x.jpg" };
     QTest::newRow("network share") << "\\\\server\\share\\x" << QStringList {};
+
+    // Only a Unix file system takes a colon or a device name as a plain file's name; elsewhere
+    // the names are refused all the same, with no picture waiting under them.
+#ifdef Q_OS_UNIX
+    const auto unixOnly = [](const QStringList &bait) { return bait; };
+#else
+    const auto unixOnly = [](const QStringList &) { return QStringList {}; };
+#endif
+    QTest::newRow("drive letter")
+            << "C:\\x" << unixOnly({ "w/in/ga/C:/x.jpg", "w/in/C:/x.jpg" });
+    QTest::newRow("drive-relative path") << "C:x" << unixOnly({ "w/in/ga/C:x.jpg" });
+    // Windows opens a device for these, in any folder and with any extension.
+    QTest::newRow("device NUL") << "NUL" << unixOnly({ "w/in/ga/NUL.jpg" });
+    QTest::newRow("device in lower case") << "con" << unixOnly({ "w/in/ga/con.jpg" });
+    QTest::newRow("device with an extension")
+            << "Com1.old" << unixOnly({ "w/in/ga/Com1.old.jpg" });
+    QTest::newRow("device with blanks before the dot")
+            << "PRN .old" << unixOnly({ "w/in/ga/PRN .old.jpg" });
+    QTest::newRow("device in a folder") << "sub\\lpt9" << unixOnly({ "w/in/ga/sub/lpt9.jpg" });
+    QTest::newRow("device as a folder") << "Aux/x" << unixOnly({ "w/in/ga/Aux/x.jpg" });
 }
 
 void TestBadPictures::namesLeavingTheFolderShowNothing()

@@ -128,6 +128,10 @@ void TestBadSettings::oddSettingsGiveBlack()
     FixtureFolder folder;
     folder.writeRows("ao.csv", { person("アイアス") });
     const QString settings = folder.filePath("settei.txt");
+#ifndef Q_OS_UNIX
+    if (kind == "self link")
+        QSKIP("QFile::link makes a shortcut here, not a symbolic link");
+#endif
     if (kind == "folder")
         QVERIFY(QDir(folder.path()).mkpath("settei.txt/inside"));
     else if (kind == "self link")
@@ -167,6 +171,10 @@ void TestBadSettings::failedWriteKeepsThePreviousFile()
     QFETCH(qint64, sizeLimit);
     FixtureFolder folder;
     folder.writeRows("ao.csv", { person("アイアス") });
+#ifndef Q_OS_UNIX
+    if (how == "dangling link")
+        QSKIP("QFile::link makes a shortcut here, not a symbolic link");
+#endif
     const QByteArray previous = how == "limit" ? QByteArray("65535\r\n") : QByteArray();
     if (how == "limit")
         folder.writeBytes("settei.txt", previous);

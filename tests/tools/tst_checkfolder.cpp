@@ -52,6 +52,8 @@ class TestCheckFolder : public QObject
 private Q_SLOTS:
     void findings_data();
     void findings();
+    void unusedPicturesFollowTheFileSystemsCase_data();
+    void unusedPicturesFollowTheFileSystemsCase();
     void countsRowsOfEachFile();
     void unreadableFolderGivesNoReport();
     void utf8FileIsStillCounted();
@@ -152,6 +154,16 @@ void TestCheckFolder::findings_data()
             << QStringList { "image-name-short ao.csv:1 [ab]",
                              "image-name-outside ao.csv:2 [../ab]",
                              "image-name-outside ao.csv:3 [c:x]" };
+    QTest::newRow("image names that are Windows devices")
+            << Files { { "ao.csv", personRow("ア", "NUL") + personRow("イ", "sub\\con.x") + personRow("ウ", "Lpt1 .jpg") } }
+            << QStringList {} << QStringList {} << Files {}
+            << QStringList { "image-name-device ao.csv:1 [NUL]",
+                             "image-name-device ao.csv:2 [sub\\con.x]",
+                             "image-name-device ao.csv:3 [Lpt1 .jpg]" };
+    QTest::newRow("image names that only begin like devices")
+            << Files { { "ao.csv", personRow("ア", "CONSOLE") + personRow("イ", "COM10") + personRow("ウ", "nul_x") + personRow("エ", "lpt/auxiliary") } }
+            << QStringList {} << QStringList { "CONSOLE", "COM10", "nul_x", "lpt/auxiliary" }
+            << Files {} << QStringList {};
     QTest::newRow("blanks around an image name send hits elsewhere")
             << Files { { "ao.csv", personRow("ア", "akireusu ") } } << QStringList {}
             << QStringList { "akireusu" } << Files {}
@@ -229,6 +241,45 @@ void TestCheckFolder::findings()
     for (const Finding &finding : report->findings)
         found.append(compact(finding));
     QCOMPARE(found.join(u'\n'), expected.join(u'\n'));
+}
+
+void TestCheckFolder::unusedPicturesFollowTheFileSystemsCase_data()
+{
+    QTest::addColumn<Qt::CaseSensitivity>("fileNameCase");
+    QTest::addColumn<QStringList>("unused");
+
+    // Rows name "Ares" and "sub/Hera"; the folder holds ga/ares.JPG, ga/SUB/hera.jpg and
+    // ga/zeus.jpg.
+    QTest::newRow("case counts (Linux)")
+            << Qt::CaseSensitive
+            << QStringList { "unused-portrait ga/SUB/hera.jpg", "unused-portrait ga/ares.JPG",
+                             "unused-portrait ga/zeus.jpg" };
+    QTest::newRow("case does not count (Windows, macOS)")
+            << Qt::CaseInsensitive << QStringList { "unused-portrait ga/zeus.jpg" };
+}
+
+void TestCheckFolder::unusedPicturesFollowTheFileSystemsCase()
+{
+    QFETCH(Qt::CaseSensitivity, fileNameCase);
+    QFETCH(QStringList, unused);
+    FixtureFolder folder;
+    const Files clean = cleanDataFiles();
+    for (auto file = clean.begin(); file != clean.end(); ++file)
+        folder.writeBytes(file.key(), file.value());
+    folder.writeBytes("ao.csv", personRow("ア", "Ares") + personRow("イ", "sub/Hera"));
+    QDir(folder.path()).mkpath("ga/SUB");
+    // Only the names count here, not what the pictures hold.
+    for (const QString &picture : QStringList { "ga/ares.JPG", "ga/SUB/hera.jpg", "ga/zeus.jpg" })
+        folder.writeBytes(picture, "x");
+
+    const std::optional<Report> report = checkFolder(folder.path(), fileNameCase);
+    QVERIFY(report);
+    QStringList found;
+    for (const Finding &finding : report->findings) {
+        if (finding.fault == Fault::unusedPortrait)
+            found.append(compact(finding));
+    }
+    QCOMPARE(found, unused);
 }
 
 void TestCheckFolder::countsRowsOfEachFile()

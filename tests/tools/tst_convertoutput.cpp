@@ -30,6 +30,13 @@ void TestConvertOutput::defaultOutputPath_data()
     QTest::newRow("and back") << "ao.utf8.csv" << Direction::toCp932 << "ao.csv";
     QTest::newRow("folders are kept") << "data/v1.2/ao.csv" << Direction::toUtf8
                                       << "data/v1.2/ao.utf8.csv";
+    // Windows paths: the dot of the folder is not the file's extension.
+    QTest::newRow("backslashes") << "data\\v1.2\\ao" << Direction::toUtf8
+                                 << "data\\v1.2\\ao.utf8";
+    QTest::newRow("backslashes, back") << "C:\\data.old\\ao.utf8.csv" << Direction::toCp932
+                                       << "C:\\data.old\\ao.csv";
+    QTest::newRow("both separators") << "data.old\\v1.2/ao" << Direction::toUtf8
+                                     << "data.old\\v1.2/ao.utf8";
     QTest::newRow("no extension") << "data/ao" << Direction::toUtf8 << "data/ao.utf8";
     QTest::newRow("no extension, back") << "data/ao.utf8" << Direction::toCp932 << "data/ao";
     QTest::newRow("a hidden name has no extension") << ".ao" << Direction::toUtf8 << ".ao.utf8";

@@ -26,6 +26,7 @@ QString faultCode(Fault fault)
     case Fault::portraitUnreadable: return QStringLiteral("portrait-unreadable");
     case Fault::imageNameShort: return QStringLiteral("image-name-short");
     case Fault::imageNameOutside: return QStringLiteral("image-name-outside");
+    case Fault::imageNameDevice: return QStringLiteral("image-name-device");
     case Fault::imageNameForHits: return QStringLiteral("image-name-for-hits");
     case Fault::unusedPortrait: return QStringLiteral("unused-portrait");
     }

@@ -26,6 +26,7 @@ enum class Fault {
     portraitUnreadable, // the picture `other` of image name `subject` does not load
     imageNameShort,     // `subject` is too short to show a portrait
     imageNameOutside,   // `subject` points outside the folder "ga"
+    imageNameDevice,    // `subject` is a device on Windows (NUL, CON, COM1...)
     imageNameForHits,   // `subject` is cut for search hits, which look for the picture `other`
     unusedPortrait,     // the picture `file` is named by no row
 };

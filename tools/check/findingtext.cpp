@@ -143,6 +143,12 @@ QString describePortrait(const Finding &finding, const Wording &words)
                           QStringLiteral("the image name “%1” points outside the folder ga: no "
                                          "portrait is shown."))
                 .arg(imageName);
+    case Fault::imageNameDevice:
+        return words.pick(QStringLiteral("画像名「%1」は Windows の装置名（NUL、CON、COM1 など）"
+                                         "を含むので、肖像は表示されません。"),
+                          QStringLiteral("the image name “%1” holds a Windows device name (NUL, "
+                                         "CON, COM1 and the like): no portrait is shown."))
+                .arg(imageName);
     case Fault::imageNameForHits:
         if (finding.other.isEmpty())
             return words.pick(QStringLiteral("画像名「%1」は検索結果では「%2」として読まれる"
@@ -235,6 +241,7 @@ QString describe(const Finding &finding, QLocale::Language language)
     case Fault::portraitUnreadable:
     case Fault::imageNameShort:
     case Fault::imageNameOutside:
+    case Fault::imageNameDevice:
     case Fault::imageNameForHits:
     case Fault::unusedPortrait:
         return describePortrait(finding, words);

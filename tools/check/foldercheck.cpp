@@ -54,7 +54,7 @@ qsizetype fileRank(const QString &file)
 
 } // namespace
 
-std::optional<Report> checkFolder(const QString &folderPath)
+std::optional<Report> checkFolder(const QString &folderPath, Qt::CaseSensitivity fileNameCase)
 {
     const QFileInfo info(folderPath);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable())
@@ -66,7 +66,7 @@ std::optional<Report> checkFolder(const QString &folderPath)
     QList<ImageReference> images;
     for (const KanaGroup &group : kanaGroups())
         report.files.append(checkDataFile(folder, group, images, report.findings));
-    checkPortraits(folder, images, report.findings);
+    checkPortraits(folder, images, fileNameCase, report.findings);
 
     std::stable_sort(report.findings.begin(), report.findings.end(),
                      [](const Finding &left, const Finding &right) {

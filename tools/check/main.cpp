@@ -3,6 +3,7 @@
 #include "textreport.h"
 
 #include "tools/common/printutf8.h"
+#include "tools/common/utf8console.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,6 +41,7 @@ cannot be read or the command line is wrong.
 
 int main(int argc, char *argv[])
 {
+    taldoreth::useUtf8Output();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("taldoreth-check"));
 

@@ -17,7 +17,8 @@ enum class PictureState { loads, missing, unreadable };
 class PortraitCheck
 {
 public:
-    PortraitCheck(const QDir &folder, Findings &findings) : m_folder(folder), m_findings(findings)
+    PortraitCheck(const QDir &folder, Qt::CaseSensitivity fileNameCase, Findings &findings)
+        : m_folder(folder), m_fileNameCase(fileNameCase), m_findings(findings)
     {
     }
 
@@ -32,10 +33,12 @@ public:
         }
         const std::optional<QString> path = portraitFile(image.imageName);
         if (!path) {
-            add(Fault::imageNameOutside, image);
+            add(namesWindowsDevice(image.imageName) ? Fault::imageNameDevice
+                                                    : Fault::imageNameOutside,
+                image);
             return;
         }
-        m_named.insert(*path);
+        m_named.insert(namedKey(*path));
         switch (state(*path)) {
         case PictureState::loads: break;
         case PictureState::missing: add(Fault::portraitMissing, image, *path); break;
@@ -52,7 +55,7 @@ public:
                               QDirIterator::Subdirectories);
         while (pictures.hasNext()) {
             const QString path = m_folder.relativeFilePath(pictures.next());
-            if (!m_named.contains(path))
+            if (!m_named.contains(namedKey(path)))
                 unused.append(path);
         }
         unused.sort();
@@ -72,8 +75,14 @@ private:
         const std::optional<QString> hitPath =
                 hitName.size() < shortestImageName ? std::nullopt : portraitFile(hitName);
         if (hitPath)
-            m_named.insert(*hitPath);
+            m_named.insert(namedKey(*hitPath));
         add(Fault::imageNameForHits, image, hitPath.value_or(QString()));
+    }
+
+    // A picture's name as the file system compares it.
+    QString namedKey(const QString &path) const
+    {
+        return m_fileNameCase == Qt::CaseSensitive ? path : path.toCaseFolded();
     }
 
     PictureState state(const QString &path)
@@ -95,6 +104,7 @@ private:
     }
 
     const QDir &m_folder;
+    const Qt::CaseSensitivity m_fileNameCase;
     Findings &m_findings;
     QSet<QString> m_named;
     QHash<QString, PictureState> m_states;
@@ -102,9 +112,10 @@ private:
 
 } // namespace
 
-void checkPortraits(const QDir &folder, const QList<ImageReference> &images, Findings &findings)
+void checkPortraits(const QDir &folder, const QList<ImageReference> &images,
+                    Qt::CaseSensitivity fileNameCase, Findings &findings)
 {
-    PortraitCheck check(folder, findings);
+    PortraitCheck check(folder, fileNameCase, findings);
     for (const ImageReference &image : images)
         check.check(image);
     check.checkUnused();

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace taldoreth::convert {
 namespace {
 
@@ -55,6 +57,20 @@ bool write(const QString &path, QByteArrayView bytes, bool replace, const Wordin
     return false;
 }
 
+// The whole input, read and closed again: Windows cannot replace a file that is still open,
+// and --in-place replaces it.
+std::optional<QByteArray> readInput(const QString &path, const Wording &words, QTextStream &err)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << words.pick(QStringLiteral("%1 を読めません: %2\n"),
+                          QStringLiteral("cannot read %1: %2\n"))
+                        .arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
 int refuse(const Wording &words, QTextStream &err)
 {
     err << words.pick(QStringLiteral("何も書き込んでいません。\n"),
@@ -67,14 +83,10 @@ int refuse(const Wording &words, QTextStream &err)
 int runJob(const Job &job, QTextStream &out, QTextStream &err)
 {
     const Wording words { job.language == QLocale::English };
-    QFile inputFile(job.input);
-    if (!inputFile.open(QIODevice::ReadOnly)) {
-        err << words.pick(QStringLiteral("%1 を読めません: %2\n"),
-                          QStringLiteral("cannot read %1: %2\n"))
-                        .arg(job.input, inputFile.errorString());
+    const std::optional<QByteArray> read = readInput(job.input, words, err);
+    if (!read)
         return refuse(words, err);
-    }
-    const QByteArray input = inputFile.readAll();
+    const QByteArray &input = *read;
 
     const Conversion conversion = convert(input, job.direction);
     tellProblems(job, conversion, words, err);

@@ -1,6 +1,7 @@
 #include "convertjob.h"
 
 #include "tools/common/printutf8.h"
+#include "tools/common/utf8console.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ Exit status: 0 written, 1 nothing written, 2 the command line is wrong.)";
 
 int main(int argc, char *argv[])
 {
+    taldoreth::useUtf8Output();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("taldoreth-convert"));
 

@@ -1,5 +1,7 @@
 #include "outputpath.h"
 
+#include <algorithm>
+
 namespace taldoreth::convert {
 namespace {
 
@@ -7,7 +9,8 @@ const QString utf8Mark = QStringLiteral(".utf8");
 const QString cp932Mark = QStringLiteral(".cp932");
 
 // The name without its folder, split at its last dot: "ao.utf8" and ".csv". A leading dot
-// starts a hidden name, not an extension.
+// starts a hidden name, not an extension. The folder ends at the last slash or backslash, the
+// separators of Windows; elsewhere a backslash in a file name is too rare to honour.
 struct NameParts
 {
     QString folder;
@@ -17,7 +20,7 @@ struct NameParts
 
 NameParts split(const QString &path)
 {
-    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+    const qsizetype nameStart = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
     const QString name = path.mid(nameStart);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot <= 0)
