@@ -4,6 +4,8 @@
 #include "outputpath.h"
 #include "problemtext.h"
 
+#include "person_data/regularfile.h"
+
 #include <QFile>
 
 namespace taldoreth::convert {
@@ -67,14 +69,23 @@ int refuse(const Wording &words, QTextStream &err)
 int runJob(const Job &job, QTextStream &out, QTextStream &err)
 {
     const Wording words { job.language == QLocale::English };
-    QFile inputFile(job.input);
-    if (!inputFile.open(QIODevice::ReadOnly)) {
-        err << words.pick(QStringLiteral("%1 を読めません: %2\n"),
-                          QStringLiteral("cannot read %1: %2\n"))
-                        .arg(job.input, inputFile.errorString());
+    QString failure;
+    const std::unique_ptr<QFile> inputFile = openRegularFile(job.input, &failure);
+    if (!inputFile && fileKind(job.input) == FileKind::other) {
+        err << words.pick(QStringLiteral("%1 は通常のファイルではありません（デバイス、名前付き"
+                                         "パイプ、ソケット、またはそれへのリンク）。\n"),
+                          QStringLiteral("%1 is not a regular file (a device, a named pipe, a "
+                                         "socket, or a link to one).\n"))
+                        .arg(job.input);
         return refuse(words, err);
     }
-    const QByteArray input = inputFile.readAll();
+    if (!inputFile) {
+        err << words.pick(QStringLiteral("%1 を読めません: %2\n"),
+                          QStringLiteral("cannot read %1: %2\n"))
+                        .arg(job.input, failure);
+        return refuse(words, err);
+    }
+    const QByteArray input = inputFile->readAll();
 
     const Conversion conversion = convert(input, job.direction);
     tellProblems(job, conversion, words, err);
