@@ -1,5 +1,8 @@
 #include "portraitloader.h"
 
+#include "person_data/regularfile.h"
+
+#include <QFile>
 #include <QImageReader>
 
 #include <cstring>
@@ -27,7 +30,11 @@ QImage loadPortrait(const QString &path)
     // claims more than the limit is refused before anything is allocated.
     constexpr int allocationLimitMegabytes = 64;
 
-    QImageReader reader(path);
+    // A device or a named pipe in place of a picture would be read for ever.
+    const std::unique_ptr<QFile> file = openRegularFile(path);
+    if (!file)
+        return {};
+    QImageReader reader(file.get());
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(allocationLimitMegabytes);
     reader.setScaledSize(portraitShownSize);

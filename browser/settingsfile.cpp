@@ -1,5 +1,7 @@
 #include "settingsfile.h"
 
+#include "person_data/regularfile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -50,10 +52,11 @@ std::optional<int> parseColourSetting(QByteArrayView content)
 
 std::optional<int> readColourSetting(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A named pipe in its place would keep the window from ever opening.
+    const std::unique_ptr<QFile> file = openRegularFile(path);
+    if (!file)
         return std::nullopt;
-    return parseColourSetting(file.read(settingsReadLimit));
+    return parseColourSetting(file->read(settingsReadLimit));
 }
 
 bool writeColourSetting(const QString &path, int colourNumber)

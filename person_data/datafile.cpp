@@ -2,6 +2,7 @@
 
 #include "cp932.h"
 #include "largepages.h"
+#include "regularfile.h"
 
 #include <QFile>
 
@@ -26,8 +27,8 @@ ItemSpan::ItemSpan(qsizetype offset, qsizetype length, bool quoted)
 
 std::optional<DataFile> DataFile::open(const QString &path, QByteArray spareBuffer)
 {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    std::unique_ptr<QFile> file = openRegularFile(path);
+    if (!file)
         return std::nullopt;
     spareBuffer.resize(0); // keeps the memory
     DataFile dataFile(std::move(spareBuffer));

@@ -66,8 +66,8 @@ struct RowShape
 class DataFile
 {
 public:
-    // Opens a data file for reading; nothing for a file that is missing, unreadable or a
-    // directory. The bytes are read as the rows ask for them, so a reader that stops early
+    // Opens a data file for reading; nothing for a file that is missing, unreadable or not a
+    // regular file (a directory, a device, a named pipe, a socket, or a link to one). The bytes are read as the rows ask for them, so a reader that stops early
     // reads little of a large file. Bytes past 2 GiB are never read: item offsets are kept in
     // 32 bits and lengths in 31 to keep the table small.
     // A buffer of an earlier pass may be handed in for its memory to be used again: a fresh

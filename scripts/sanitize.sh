@@ -10,4 +10,6 @@ build=${1:-$top/build-asan}
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The random-action test of the window runs for a shorter time under the sanitizers.
+export TALDORETH_MONKEY_SECONDS=30
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

@@ -10,6 +10,7 @@ QString faultCode(Fault fault)
     switch (fault) {
     case Fault::missingFile: return QStringLiteral("missing-file");
     case Fault::unreadableFile: return QStringLiteral("unreadable-file");
+    case Fault::notRegularFile: return QStringLiteral("not-regular-file");
     case Fault::utf8File: return QStringLiteral("utf8-file");
     case Fault::invalidBytes: return QStringLiteral("invalid-bytes");
     case Fault::itemCount: return QStringLiteral("item-count");

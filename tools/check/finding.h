@@ -10,6 +10,7 @@ namespace taldoreth::check {
 enum class Fault {
     missingFile,        // a data file is not there: its group shows nothing
     unreadableFile,     // a data file is there but cannot be read
+    notRegularFile,     // a data file is a device, a named pipe, a socket or a link to one
     utf8File,           // a data file was saved as UTF-8; its rows are not checked further
     invalidBytes,       // bytes that are not code page 932
     itemCount,          // a row without exactly 17 items; `number` is the count

@@ -185,6 +185,16 @@ QString describeFile(const Finding &finding, const Wording &words)
     case Fault::unreadableFile:
         return words.pick(QStringLiteral("ファイルを読めません。"),
                           QStringLiteral("the file cannot be read."));
+    case Fault::notRegularFile:
+        return words.pick(QStringLiteral("通常のファイルではありません（デバイス、名前付きパイプ、"
+                                         "ソケット、またはそれへのリンク）。プログラムはファイルが"
+                                         "ないものとして扱い、「%1」のグループの人物は一覧にも"
+                                         "検索にも出ません。"),
+                          QStringLiteral("the file is not a regular file (a device, a named "
+                                         "pipe, a socket, or a link to one): the program takes "
+                                         "it for a missing file, and no person of the group %1 "
+                                         "is listed or found."))
+                .arg(groupCaption(finding.file));
     case Fault::utf8File:
         return words.pick(QStringLiteral("UTF-8 で保存されています。taldoreth-convert --to-cp932 "
                                          "で code page 932 に戻してください（行の検査はして"
@@ -222,6 +232,7 @@ QString describe(const Finding &finding, QLocale::Language language)
     switch (finding.fault) {
     case Fault::missingFile:
     case Fault::unreadableFile:
+    case Fault::notRegularFile:
     case Fault::utf8File:
     case Fault::invalidBytes:
     case Fault::itemCount:

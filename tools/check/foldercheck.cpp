@@ -7,6 +7,7 @@
 
 #include "person_data/datafile.h"
 #include "person_data/kanagroup.h"
+#include "person_data/regularfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,8 +22,14 @@ FileSummary checkDataFile(const QDir &folder, const KanaGroup &group,
                           QList<ImageReference> &images, Findings &findings)
 {
     const QString path = folder.filePath(group.fileName);
-    if (!QFileInfo::exists(path)) {
+    const FileKind kind = fileKind(path);
+    if (kind == FileKind::missing) {
         findings.append({ Fault::missingFile, group.fileName });
+        return { group.fileName, std::nullopt };
+    }
+    // Read, a device or a named pipe might never end; the program does not read it either.
+    if (kind == FileKind::other) {
+        findings.append({ Fault::notRegularFile, group.fileName });
         return { group.fileName, std::nullopt };
     }
     std::optional<DataFile> file = DataFile::open(path);

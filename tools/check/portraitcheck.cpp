@@ -2,10 +2,10 @@
 
 #include "browser/portrait.h"
 #include "browser/portraitloader.h"
+#include "person_data/regularfile.h"
 #include "person_data/trim.h"
 
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -91,9 +91,12 @@ private:
         if (known != m_states.cend())
             return *known;
         const QString file = m_folder.filePath(path);
-        const PictureState found = !QFileInfo(file).isFile() ? PictureState::missing
-                : loadPortrait(file).isNull()                ? PictureState::unreadable
-                                                             : PictureState::loads;
+        // A device or a named pipe is there, but no picture loads from it.
+        const FileKind kind = fileKind(file);
+        const PictureState found =
+                kind == FileKind::missing || kind == FileKind::directory ? PictureState::missing
+                : loadPortrait(file).isNull()                              ? PictureState::unreadable
+                                                                           : PictureState::loads;
         m_states.insert(path, found);
         return found;
     }

@@ -4,6 +4,8 @@
 #include "outputpath.h"
 #include "problemtext.h"
 
+#include "person_data/regularfile.h"
+
 #include <QFile>
 
 #include <optional>
@@ -58,17 +60,26 @@ bool write(const QString &path, QByteArrayView bytes, bool replace, const Wordin
 }
 
 // The whole input, read and closed again: Windows cannot replace a file that is still open,
-// and --in-place replaces it.
+// and --in-place replaces it. A device or pipe is refused, since reading it may never end.
 std::optional<QByteArray> readInput(const QString &path, const Wording &words, QTextStream &err)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << words.pick(QStringLiteral("%1 を読めません: %2\n"),
-                          QStringLiteral("cannot read %1: %2\n"))
-                        .arg(path, file.errorString());
+    QString failure;
+    const std::unique_ptr<QFile> file = openRegularFile(path, &failure);
+    if (!file && fileKind(path) == FileKind::other) {
+        err << words.pick(QStringLiteral("%1 は通常のファイルではありません（デバイス、名前付き"
+                                         "パイプ、ソケット、またはそれへのリンク）。\n"),
+                          QStringLiteral("%1 is not a regular file (a device, a named pipe, a "
+                                         "socket, or a link to one).\n"))
+                        .arg(path);
         return std::nullopt;
     }
-    return file.readAll();
+    if (!file) {
+        err << words.pick(QStringLiteral("%1 を読めません: %2\n"),
+                          QStringLiteral("cannot read %1: %2\n"))
+                        .arg(path, failure);
+        return std::nullopt;
+    }
+    return file->readAll();
 }
 
 int refuse(const Wording &words, QTextStream &err)
