@@ -7,21 +7,12 @@
 //                ones find Qt set up and the heap's pages already mapped
 #include "benchdata.h"
 
-#include "browser/form1.h"
+#include "formdriver.h"
 #include "tests/support/peakmemory.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QInputMethodEvent>
-#include <QLineEdit>
-#include <QListView>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,26 +21,7 @@
 #include <stdexcept>
 #include <vector>
 
-using taldoreth::Form1;
-
 namespace {
-
-// Answers every message box with OK, as a user would, and tells of it: a search that finds
-// nothing would time the wrong work.
-class MessageBoxAnswerer : public QObject
-{
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *box = qobject_cast<QMessageBox *>(watched);
-        if (box && event->type() == QEvent::Show) {
-            std::fprintf(stderr, "message box: %s\n", qPrintable(box->text()));
-            QMetaObject::invokeMethod(box, [box] { box->button(QMessageBox::Ok)->click(); },
-                                      Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 
 void require(bool condition, const char *what)
 {
@@ -57,32 +29,11 @@ void require(bool condition, const char *what)
         throw std::runtime_error(what);
 }
 
-template<typename Control>
-Control *control(const Form1 &window, const char16_t *name)
-{
-    auto *found = window.findChild<Control *>(QString::fromUtf16(name));
-    require(found, "a control is missing");
-    return found;
-}
-
 // Lets the window finish what an action started, such as the list's deferred layout and the
 // repaint, so that a timing covers what the user waits for.
 void settle()
 {
     QCoreApplication::processEvents();
-}
-
-std::unique_ptr<Form1> startUp()
-{
-    auto window = std::make_unique<Form1>();
-    window->show();
-    const QDeadlineTimer deadline(10'000);
-    while (!window->windowHandle()->isExposed()) {
-        require(!deadline.hasExpired(), "the window was never exposed");
-        QCoreApplication::processEvents();
-    }
-    settle();
-    return window;
 }
 
 class Timer
@@ -117,52 +68,21 @@ private:
     int m_runs;
 };
 
-void press(const Form1 &window, const char16_t *buttonName)
+// Picks the mode in the menu and types the query.
+void enterQuery(FormDriver &form, const QString &menuItem, const QString &query)
 {
-    QTest::mouseClick(control<QPushButton>(window, buttonName), Qt::LeftButton);
-}
-
-// Brings a row into view and answers where a click on it lands.
-QPoint rowCentre(QListView *list, int row)
-{
-    const QModelIndex index = list->model()->index(row, 0);
-    list->scrollTo(index);
-    settle();
-    return list->visualRect(index).center();
-}
-
-void clickAt(QListView *list, QPoint where)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
-}
-
-QStringList listed(QListView *list)
-{
-    QStringList names;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        names.append(list->model()->index(row, 0).data().toString());
-    return names;
-}
-
-// Picks the mode in the menu and types the query: Japanese text arrives from an input method
-// as committed text, not as key presses.
-void enterQuery(const Form1 &window, const char16_t *menuItem, const QString &query)
-{
-    control<QAction>(window, menuItem)->trigger();
-    auto *box = control<QLineEdit>(window, u"kensaku");
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QInputMethodEvent commit;
-    commit.setCommitString(query);
-    QCoreApplication::sendEvent(box, &commit);
-    require(box->text() == query, "the query did not arrive in the search box");
+    form.choose(menuItem);
+    form.typeQuery(query);
+    require(form.text(QStringLiteral("kensaku")) == query,
+            "the query did not arrive in the search box");
 }
 
 void timeStartUp()
 {
     QElapsedTimer clock;
     clock.start();
-    const std::unique_ptr<Form1> window = startUp();
+    FormDriver form;
+    settle();
     std::printf("startup_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
     // Known on Linux only; elsewhere the line is left out.
     if (const qint64 peak = peakMemoryKilobytes(); peak > 0)
@@ -171,32 +91,34 @@ void timeStartUp()
 
 void timeActions(Timer &timer, const taldoreth::bench::Markers &markers)
 {
-    const std::unique_ptr<Form1> window = startUp();
-    QListView *list1 = control<QListView>(*window, u"List1");
-    QListView *list2 = control<QListView>(*window, u"List2");
+    FormDriver form;
+    settle();
+    const QString list1 = QStringLiteral("List1");
+    const QString list2 = QStringLiteral("List2");
 
-    timer.time("press_a", [&] { press(*window, u"Command2"); });
-    const int lastRow = list1->model()->rowCount() - 1;
+    timer.time("press_a", [&] { form.press(QStringLiteral("Command2")); });
+    const int lastRow = int(form.names(list1).size()) - 1;
     require(lastRow >= 0, "the browse list is empty");
 
-    QPoint lastName;
-    timer.time("click_last_in_list1", [&] { clickAt(list1, lastName); },
-               [&] { lastName = rowCentre(list1, lastRow); });
-    require(list1->currentIndex().row() == lastRow, "the click missed the last name");
+    timer.time("click_last_in_list1", [&] { form.clickName(list1, lastRow); },
+               [&] { form.bringIntoView(list1, lastRow); settle(); });
+    require(form.text(QStringLiteral("namae")) == form.names(list1).at(lastRow).trimmed(),
+            "the click missed the last name");
 
-    enterQuery(*window, u"mnukani", markers.office);
-    timer.time("office_search", [&] { press(*window, u"Command12"); });
-    require(listed(list2) == QStringList { markers.officeHit }, "the office search went wrong");
+    enterQuery(form, QStringLiteral("mnukani"), markers.office);
+    timer.time("office_search", [&] { form.press(QStringLiteral("Command12")); });
+    require(form.names(list2) == QStringList { markers.officeHit }, "the office search went wrong");
 
-    QPoint hit;
-    timer.time("click_hit_office_mode", [&] { clickAt(list2, hit); },
-               [&] { hit = rowCentre(list2, 0); });
-    require(control<QLineEdit>(*window, u"namae")->text() == markers.officeHit,
-             "the hit was not shown");
+    timer.time("click_hit_office_mode", [&] { form.clickName(list2, 0); },
+               [&] { form.bringIntoView(list2, 0); settle(); });
+    require(form.text(QStringLiteral("namae")) == markers.officeHit, "the hit was not shown");
 
-    enterQuery(*window, u"mnugoku", markers.phrase);
-    timer.time("phrase_search", [&] { press(*window, u"Command12"); });
-    require(listed(list2).contains(markers.officeHit), "the phrase search went wrong");
+    enterQuery(form, QStringLiteral("mnugoku"), markers.phrase);
+    timer.time("phrase_search", [&] { form.press(QStringLiteral("Command12")); });
+    require(form.names(list2).contains(markers.officeHit), "the phrase search went wrong");
+    // A search that finds nothing would time the wrong work.
+    for (const MessageBoxCatcher::Seen &box : form.messages())
+        std::fprintf(stderr, "message box: %s\n", qPrintable(box.text));
 }
 
 } // namespace
@@ -214,8 +136,6 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.process(application);
 
-    MessageBoxAnswerer answerer;
-    application.installEventFilter(&answerer);
     try {
         if (parser.isSet(startupOption)) {
             timeStartUp();

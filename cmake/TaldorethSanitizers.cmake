@@ -23,3 +23,8 @@ if(TALDORETH_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(taldoreth_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+
+# A fuzzer learns from the coverage of the code under test, so every library takes it.
+if(TALDORETH_FUZZ)
+    target_compile_options(taldoreth_warnings INTERFACE -fsanitize=fuzzer-no-link)
+endif()

@@ -71,5 +71,5 @@ void TestSample::holdsEnoughPersons()
     QVERIFY2(persons >= 1000, qPrintable(QString::number(persons)));
 }
 
-QTEST_MAIN(TestSample)
+QTEST_GUILESS_MAIN(TestSample)
 #include "tst_sample.moc"

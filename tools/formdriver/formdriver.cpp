@@ -4,6 +4,7 @@
 #include "search/searchmode.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,14 +12,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 
 FormDriver::FormDriver() : m_window(std::make_unique<taldoreth::Form1>())
 {
     m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
-        throw std::runtime_error("the window did not show");
+    // Polled without pauses, so that a timing of the start-up holds no waiting of its own.
+    const QDeadlineTimer deadline(10'000);
+    while (!m_window->windowHandle() || !m_window->windowHandle()->isExposed()) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("the window did not show");
+        QCoreApplication::processEvents();
+    }
 }
 
 FormDriver::~FormDriver() = default;
@@ -74,10 +81,15 @@ void FormDriver::search(const QString &kop, const QString &query)
 
 void FormDriver::clickName(const QString &listName, int row)
 {
+    bringIntoView(listName, row);
     QListView *view = list(listName);
-    const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(row, 0)).center());
+}
+
+void FormDriver::bringIntoView(const QString &listName, int row)
+{
+    list(listName)->scrollTo(list(listName)->model()->index(row, 0));
 }
 
 QStringList FormDriver::names(const QString &listName) const

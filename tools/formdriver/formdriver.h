@@ -27,6 +27,8 @@ public:
     void typeQuery(const QString &text);
     void search(const QString &kop, const QString &query);
     void clickName(const QString &listName, int row);
+    // Scrolls a row of a list into view, as a user does before clicking it.
+    void bringIntoView(const QString &listName, int row);
 
     QStringList names(const QString &listName) const;
     bool isShown(const QString &name) const;
