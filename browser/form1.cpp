@@ -56,7 +56,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     m_backdrop = new Backdrop(this);
     m_backdrop->setFixedSize(clientWidth, clientHeight);
     setCentralWidget(m_backdrop);
-    buildControls(m_backdrop);
+    m_controls = buildControls(m_backdrop);
     buildMenus();
     connectControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -64,7 +64,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
                 height());
 
     m_fname = firstDataFile;
-    m_list1Names->setNames(loadlist(m_fname, m_table, kanaGroups().front().listedRows));
+    m_controls.list1Names->setNames(
+            loadlist(m_fname, m_table, kanaGroups().front().listedRows));
     m_kop = SearchKind::Name;
     if (std::optional<int> colour = readColourSetting(settingsFileName))
         m_backdrop->setColourNumber(*colour);
@@ -92,27 +93,18 @@ void Form1::buildMenus()
 
 void Form1::connectControls()
 {
-    for (std::size_t field = 0; field < fieldCount; ++field)
-        m_boxes[field] = m_backdrop->findChild<QWidget *>(fieldName(Field(field)));
-    m_list1 = m_backdrop->findChild<QListView *>(QStringLiteral("List1"));
-    m_list2 = m_backdrop->findChild<QListView *>(QStringLiteral("List2"));
-    m_list1Names = qobject_cast<NameListModel *>(m_list1->model());
-    m_list2Names = qobject_cast<NameListModel *>(m_list2->model());
-    m_portrait = m_backdrop->findChild<QLabel *>(QStringLiteral("Image1"));
-    m_kensaku = m_backdrop->findChild<QLineEdit *>(QStringLiteral("kensaku"));
-    m_lblken = m_backdrop->findChild<QLabel *>(QStringLiteral("lblken"));
-
-    for (const KanaGroup &group : kanaGroups()) {
-        auto *button = m_backdrop->findChild<QPushButton *>(group.buttonName);
-        connect(button, &QPushButton::clicked, this, [this, &group] { kanaButtonClicked(group); });
+    const auto &groups = kanaGroups();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const KanaGroup &group = groups[i];
+        connect(m_controls.kanaButtons[i], &QPushButton::clicked, this,
+                [this, &group] { kanaButtonClicked(group); });
     }
-    connect(m_backdrop->findChild<QPushButton *>(QStringLiteral("Command12")),
-            &QPushButton::clicked, this, &Form1::Command12Click);
+    connect(m_controls.command12, &QPushButton::clicked, this, &Form1::Command12Click);
     // Enter in the search box searches, as a press of the button does.
-    connect(m_kensaku, &QLineEdit::returnPressed, this, &Form1::Command12Click);
+    connect(m_controls.kensaku, &QLineEdit::returnPressed, this, &Form1::Command12Click);
 
-    connect(new ListChoice(m_list1), &ListChoice::chosen, this, &Form1::List1Click);
-    connect(new ListChoice(m_list2), &ListChoice::chosen, this, &Form1::List2Click);
+    connect(new ListChoice(m_controls.list1), &ListChoice::chosen, this, &Form1::List1Click);
+    connect(new ListChoice(m_controls.list2), &ListChoice::chosen, this, &Form1::List2Click);
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -124,13 +116,13 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::kanaButtonClicked(const KanaGroup &group)
 {
-    m_list1->setEnabled(true);
-    m_list1->show();
-    m_list2->hide();
-    m_list1Names->setNames({});
+    m_controls.list1->setEnabled(true);
+    m_controls.list1->show();
+    m_controls.list2->hide();
+    m_controls.list1Names->setNames({});
     clearPortrait();
     m_fname = group.fileName;
-    m_list1Names->setNames(loadlist(m_fname, m_table, group.listedRows));
+    m_controls.list1Names->setNames(loadlist(m_fname, m_table, group.listedRows));
     tclear();
 }
 
@@ -140,27 +132,27 @@ void Form1::List1Click()
     clearPortrait();
     if (!yieldToEvents())
         return;
-    showname(m_fname, selectedText(m_list1));
+    showname(m_fname, selectedText(m_controls.list1));
 }
 
 void Form1::chooseSearchMode(const SearchMode &mode)
 {
     m_kop = mode.kind;
-    m_lblken->setText(mode.prompt);
-    m_kensaku->setFocus();
+    m_controls.lblken->setText(mode.prompt);
+    m_controls.kensaku->setFocus();
 }
 
 void Form1::Command12Click()
 {
-    m_list1->hide();
-    m_list2->show();
-    m_list2Names->setNames({});
+    m_controls.list1->hide();
+    m_controls.list2->show();
+    m_controls.list2Names->setNames({});
     clearPortrait();
 
-    SearchOutcome outcome = runSearch(m_kop, m_kensaku->text(), m_table);
+    SearchOutcome outcome = runSearch(m_kop, m_controls.kensaku->text(), m_table);
     if (outcome.fname)
         m_fname = *outcome.fname;
-    m_list2Names->setNames(outcome.names);
+    m_controls.list2Names->setNames(outcome.names);
     if (outcome.message)
         showMessage(*outcome.message);
 }
@@ -171,22 +163,24 @@ void Form1::List2Click()
     clearPortrait();
     if (!yieldToEvents())
         return;
-    findhits(m_kop, m_fname, selectedText(m_list2), m_table,
+    findhits(m_kop, m_fname, selectedText(m_controls.list2), m_table,
              [this](qsizetype row) { showhit(row); });
 }
 
 void Form1::tclear()
 {
-    for (QLineEdit *box : m_backdrop->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
-        box->clear();
-    for (QPlainTextEdit *box :
-         m_backdrop->findChildren<QPlainTextEdit *>(Qt::FindDirectChildrenOnly))
-        box->clear();
+    for (QLineEdit *box : m_controls.lineBoxes) {
+        if (box)
+            box->clear();
+    }
+    m_controls.setu->clear();
+    m_controls.kyounen->clear();
+    m_controls.kensaku->clear();
 }
 
 void Form1::clearPortrait()
 {
-    m_portrait->clear();
+    m_controls.image1->clear();
 }
 
 bool Form1::yieldToEvents()
@@ -235,7 +229,7 @@ void Form1::showPortraitNamedInBox()
         return;
     const QImage picture = loadPortrait(*file);
     if (!picture.isNull())
-        m_portrait->setPixmap(QPixmap::fromImage(picture));
+        m_controls.image1->setPixmap(QPixmap::fromImage(picture));
 }
 
 void Form1::showMessage(const QString &text)
@@ -246,21 +240,20 @@ void Form1::showMessage(const QString &text)
 
 QString Form1::boxText(Field field) const
 {
-    QWidget *box = m_boxes[std::size_t(field)];
-    if (auto *line = qobject_cast<QLineEdit *>(box))
-        return line->text();
-    return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
+    if (field == Field::setu)
+        return m_controls.setu->toPlainText();
+    return m_controls.lineBoxes[std::size_t(field)]->text();
 }
 
 void Form1::setBoxText(Field field, const QString &text)
 {
-    QWidget *box = m_boxes[std::size_t(field)];
-    if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        line->setText(text);
-        line->setCursorPosition(0); // a long text shows its beginning
-    } else {
-        qobject_cast<QPlainTextEdit *>(box)->setPlainText(text.left(longestShownText));
+    if (field == Field::setu) {
+        m_controls.setu->setPlainText(text.left(longestShownText));
+        return;
     }
+    QLineEdit *box = m_controls.lineBoxes[std::size_t(field)];
+    box->setText(text);
+    box->setCursorPosition(0); // a long text shows its beginning
 }
 
 QString Form1::selectedText(const QListView *list)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formlayout.h"
 #include "person_data/kanagroup.h"
 #include "person_data/personrecord.h"
 #include "person_data/recordtable.h"
@@ -7,16 +8,11 @@
 
 #include <QMainWindow>
 
-#include <array>
-
-class QLabel;
-class QLineEdit;
 class QListView;
 
 namespace taldoreth {
 
 class Backdrop;
-class NameListModel;
 
 // The one window of the program. Each handler reads the data files again; nothing is kept
 // between events but the window's own fields.
@@ -68,14 +64,7 @@ private:
     bool m_closed = false;
 
     Backdrop *m_backdrop = nullptr;
-    std::array<QWidget *, fieldCount> m_boxes {};
-    QListView *m_list1 = nullptr;
-    QListView *m_list2 = nullptr;
-    NameListModel *m_list1Names = nullptr;
-    NameListModel *m_list2Names = nullptr;
-    QLabel *m_portrait = nullptr;
-    QLineEdit *m_kensaku = nullptr;
-    QLabel *m_lblken = nullptr;
+    FormControls m_controls;
 };
 
 } // namespace taldoreth

@@ -265,16 +265,23 @@ QRect twipsToPixels(int left, int top, int width, int height)
                  height / twipsPerPixel);
 }
 
-void buildControls(QWidget *client)
+FormControls buildControls(QWidget *client)
 {
     installFaceSubstitutes();
-    for (const TextBoxPlan &plan : textBoxes)
-        styleRecordBox(place<QLineEdit>(client, plan.name, plan.place), plan);
-    auto *explanation = place<QPlainTextEdit>(client, explanationBox.name, explanationBox.place);
-    explanation->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    FormControls controls;
+    for (const TextBoxPlan &plan : textBoxes) {
+        auto *box = place<QLineEdit>(client, plan.name, plan.place);
+        styleRecordBox(box, plan);
+        if (const std::optional<Field> field = fieldNamed(box->objectName()))
+            controls.lineBoxes[std::size_t(*field)] = box;
+        else
+            controls.kyounen = box;
+    }
+    controls.setu = place<QPlainTextEdit>(client, explanationBox.name, explanationBox.place);
+    controls.setu->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab moves on through the window, as in every other box.
-    explanation->setTabChangesFocus(true);
-    styleRecordBox(explanation, explanationBox);
+    controls.setu->setTabChangesFocus(true);
+    styleRecordBox(controls.setu, explanationBox);
 
     const QFont labelFont = boldFont(Face::Mincho, 11.25);
     for (const LabelPlan &plan : labels) {
@@ -284,35 +291,39 @@ void buildControls(QWidget *client)
         nameBoxesAfter(label, plan.boxes);
     }
 
-    addList(client, "List1", QStringLiteral("名前一覧"), { 7920, 360, 2535, 6540 },
-            QColor(255, 239, 192));
-    addList(client, "List2", QStringLiteral("検索結果"), { 7920, 360, 2535, 4380 },
-            QColor(255, 224, 192))
-            ->hide();
+    controls.list1 = addList(client, "List1", QStringLiteral("名前一覧"),
+                             { 7920, 360, 2535, 6540 }, QColor(255, 239, 192));
+    controls.list2 = addList(client, "List2", QStringLiteral("検索結果"),
+                             { 7920, 360, 2535, 4380 }, QColor(255, 224, 192));
+    controls.list2->hide();
+    controls.list1Names = qobject_cast<NameListModel *>(controls.list1->model());
+    controls.list2Names = qobject_cast<NameListModel *>(controls.list2->model());
 
-    auto *portrait = place<QLabel>(client, "Image1", { 10680, 360, 2055, 2055 });
-    portrait->setScaledContents(true);
+    controls.image1 = place<QLabel>(client, "Image1", { 10680, 360, 2055, 2055 });
+    controls.image1->setScaledContents(true);
 
     const QFont kanaFont = boldFont(Face::Gothic, 11.25);
     const auto &groups = kanaGroups();
     for (std::size_t i = 0; i < groups.size(); ++i)
-        addButton(client, groups[i].buttonName, groups[i].caption, kanaButtonPlaces[i], kanaFont,
-                  QColor(223, 223, 192));
+        controls.kanaButtons[i] = addButton(client, groups[i].buttonName, groups[i].caption,
+                                            kanaButtonPlaces[i], kanaFont, QColor(223, 223, 192));
 
     // Created before the search controls, so that it lies beneath them.
     auto *panel = place<RoundedPanel>(client, "Shape1", { 10920, 4920, 1695, 1575 });
     panel->setFillColour(QColor(64, 64, 64));
 
-    addButton(client, QStringLiteral("Command12"), QStringLiteral("検索"),
-              { 11400, 5040, 735, 495 }, boldFont(Face::Mincho, 12), QColor(255, 255, 192));
-    auto *search = place<QLineEdit>(client, searchBox.name, searchBox.place);
-    search->setFont(boldFont(searchBox.face, searchBox.pointSize));
-    colourLightBox(search, Qt::white);
-    addLabel(client, QStringLiteral("lblken"), QStringLiteral("名前を入力"),
-             { 11040, 6120, 1455, 375 }, boldFont(Face::Gothic, 9))
-            ->setBuddy(client->findChild<QLineEdit *>(QString::fromLatin1(searchBox.name)));
+    controls.command12 = addButton(client, QStringLiteral("Command12"), QStringLiteral("検索"),
+                                   { 11400, 5040, 735, 495 }, boldFont(Face::Mincho, 12),
+                                   QColor(255, 255, 192));
+    controls.kensaku = place<QLineEdit>(client, searchBox.name, searchBox.place);
+    controls.kensaku->setFont(boldFont(searchBox.face, searchBox.pointSize));
+    colourLightBox(controls.kensaku, Qt::white);
+    controls.lblken = addLabel(client, QStringLiteral("lblken"), QStringLiteral("名前を入力"),
+                               { 11040, 6120, 1455, 375 }, boldFont(Face::Gothic, 9));
+    controls.lblken->setBuddy(controls.kensaku);
 
     setReadingTabOrder(client);
+    return controls;
 }
 
 } // namespace taldoreth

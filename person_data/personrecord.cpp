@@ -15,4 +15,13 @@ QString fieldName(Field field)
     return names[static_cast<std::size_t>(field)];
 }
 
+std::optional<Field> fieldNamed(QStringView name)
+{
+    for (std::size_t field = 0; field < fieldCount; ++field) {
+        if (fieldName(Field(field)) == name)
+            return Field(field);
+    }
+    return std::nullopt;
+}
+
 } // namespace taldoreth

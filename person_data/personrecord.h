@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace taldoreth {
 
@@ -33,6 +35,9 @@ inline constexpr std::size_t fieldCount = 17;
 
 // The control name of the text box that shows a field, which is also the field's name.
 QString fieldName(Field field);
+
+// The field of that name; none for another name.
+std::optional<Field> fieldNamed(QStringView name);
 
 struct PersonRecord
 {
