@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using taldoreth::Field;
+
 class TestKanaIndex : public QObject
 {
     Q_OBJECT
@@ -77,7 +79,8 @@ void TestKanaIndex::cappedGroupsOverAThousandRowsListNothing()
 void TestKanaIndex::pressBringsBackTheBrowseListAndEmptiesEverything()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アリストテレス", { { 1, "ΑΡΙΣΤΟΤΕΛΗΣ" }, { 16, "ari" } }) });
+    folder.writeRows("ao.csv",
+        { person("アリストテレス", { { Field::giri, "ΑΡΙΣΤΟΤΕΛΗΣ" }, { Field::gazo, "ari" } }) });
     folder.writeRows("ks.csv", { person("カエサル") });
     folder.writePortrait("ari", Qt::red);
     FormDriver form;
@@ -107,7 +110,8 @@ void TestKanaIndex::pressBringsBackTheBrowseListAndEmptiesEverything()
 void TestKanaIndex::missingFileGivesEmptyListAndEmptiedDisplay()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アリストテレス", { { 2, "Aristoteles" }, { 16, "ari" } }) });
+    folder.writeRows("ao.csv",
+        { person("アリストテレス", { { Field::eigo, "Aristoteles" }, { Field::gazo, "ari" } }) });
     folder.writePortrait("ari", Qt::red);
     FormDriver form;
     form.clickName("List1", 0);

@@ -6,9 +6,11 @@
 #include <QListView>
 #include <QTest>
 
+using taldoreth::Field;
+
 namespace {
 
-constexpr int eigo = 2, kani1 = 10;
+using enum taldoreth::Field;
 
 void writeThreePersons(FixtureFolder &folder)
 {

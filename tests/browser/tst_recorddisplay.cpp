@@ -9,6 +9,8 @@
 #include <QListView>
 #include <QTest>
 
+using taldoreth::Field;
+
 namespace {
 
 // Every field distinct, so that a box showing the wrong field is caught.
@@ -64,8 +66,9 @@ void TestRecordDisplay::clickShowsEveryFieldInItsBoxAndThePortrait()
 void TestRecordDisplay::laterRowOfTheSameNameStays()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アポロン", { { 2, "first" }, { 16, "one" } }),
-                                 person("アポロン", { { 2, "second" }, { 16, "two" } }) });
+    folder.writeRows("ao.csv",
+        { person("アポロン", { { Field::eigo, "first" }, { Field::gazo, "one" } }),
+            person("アポロン", { { Field::eigo, "second" }, { Field::gazo, "two" } }) });
     folder.writePortrait("one", Qt::red);
     folder.writePortrait("two", Qt::green);
     FormDriver form;
@@ -77,9 +80,10 @@ void TestRecordDisplay::laterRowOfTheSameNameStays()
 void TestRecordDisplay::laterRowWithoutPictureKeepsTheEarlierPicture()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アポロン", { { 2, "first" }, { 16, "one" } }),
-                                 person("アポロン", { { 2, "second" }, { 16, "missing" } }),
-                                 person("アポロン", { { 2, "third" }, { 16, "corrupt" } }) });
+    folder.writeRows("ao.csv",
+        { person("アポロン", { { Field::eigo, "first" }, { Field::gazo, "one" } }),
+            person("アポロン", { { Field::eigo, "second" }, { Field::gazo, "missing" } }),
+            person("アポロン", { { Field::eigo, "third" }, { Field::gazo, "corrupt" } }) });
     folder.writePortrait("one", Qt::red);
     folder.writeBytes("ga/corrupt.jpg", QByteArray("\xFF\xD8\xFF\xE0 not really", 15));
     FormDriver form;
@@ -117,7 +121,7 @@ void TestRecordDisplay::imageNames()
     QFETCH(QString, gazo);
     QFETCH(bool, loaded);
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アイアス", { { 16, imageName } }) });
+    folder.writeRows("ao.csv", { person("アイアス", { { Field::gazo, imageName } }) });
     if (!portraitFile.isEmpty())
         folder.writePortrait(portraitFile, Qt::red);
     // A picture where the climbing names lead: it must never be shown.
@@ -132,11 +136,12 @@ void TestRecordDisplay::imageNames()
 void TestRecordDisplay::namesMatchTrimmedButOtherwiseExactly()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アイアス", { { 2, "plain" } }),
-                                 person("  アイアス ", { { 2, "spaced" } }),
-                                 person("あいあす", { { 2, "hiragana" } }),
-                                 person("ｱｲｱｽ", { { 2, "half-width" } }),
-                                 person("アイアス", { { 2, "last" } }) });
+    folder.writeRows("ao.csv",
+        { person("アイアス", { { Field::eigo, "plain" } }),
+            person("  アイアス ", { { Field::eigo, "spaced" } }),
+            person("あいあす", { { Field::eigo, "hiragana" } }),
+            person("ｱｲｱｽ", { { Field::eigo, "half-width" } }),
+            person("アイアス", { { Field::eigo, "last" } }) });
     FormDriver form;
     form.clickName("List1", 1);
     QCOMPARE(form.text("eigo"), "last");
@@ -150,9 +155,9 @@ void TestRecordDisplay::onlyTheFirst1001RowsAreRead()
 {
     FixtureFolder folder;
     QList<QStringList> rows = numberedRows(1500, [](int i) { return "ア" + QString::number(i); });
-    rows[1000] = person("アテナ", { { 2, "row 1001" } });
-    rows[1001] = person("アポロン", { { 2, "row 1002" } });
-    rows[1499] = person("アテナ", { { 2, "row 1500" } });
+    rows[1000] = person("アテナ", { { Field::eigo, "row 1001" } });
+    rows[1001] = person("アポロン", { { Field::eigo, "row 1002" } });
+    rows[1499] = person("アテナ", { { Field::eigo, "row 1500" } });
     folder.writeRows("ao.csv", rows);
     FormDriver form;
     form.clickName("List1", 1000);
@@ -164,7 +169,7 @@ void TestRecordDisplay::onlyTheFirst1001RowsAreRead()
 void TestRecordDisplay::fileGoneSinceListingGivesEmptyDisplay()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アイアス", { { 16, "red" } }) });
+    folder.writeRows("ao.csv", { person("アイアス", { { Field::gazo, "red" } }) });
     folder.writePortrait("red", Qt::red);
     FormDriver form;
     QFile::remove(folder.filePath("ao.csv"));
@@ -199,7 +204,7 @@ void TestRecordDisplay::hugeNameIsShownCutAndStillFindsItsRow()
     // A list that had to lay out a name of megabytes would freeze the window.
     FixtureFolder folder;
     const QString huge = "ア" + QString(2'000'000, u'x');
-    folder.writeRows("ao.csv", { person(huge, { { 2, "found" } }), person("アイアス") });
+    folder.writeRows("ao.csv", { person(huge, { { Field::eigo, "found" } }), person("アイアス") });
     FormDriver form;
     QCOMPARE(form.names("List1"), (QStringList { huge, "アイアス" }));
     auto *list = qobject_cast<QListView *>(form.control("List1"));
@@ -212,7 +217,7 @@ void TestRecordDisplay::hugeNameIsShownCutAndStillFindsItsRow()
 void TestRecordDisplay::otherHandlerRunsDuringTheYield()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アイアス", { { 2, "Aias" } }) });
+    folder.writeRows("ao.csv", { person("アイアス", { { Field::eigo, "Aias" } }) });
     folder.writeRows("ks.csv", { person("カエサル") });
     FormDriver form;
     // A press of カサ already waiting when the click yields runs inside the click; the click
@@ -227,7 +232,7 @@ void TestRecordDisplay::otherHandlerRunsDuringTheYield()
 void TestRecordDisplay::closingDuringTheYieldEndsTheClickQuietly()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アイアス", { { 2, "Aias" } }) });
+    folder.writeRows("ao.csv", { person("アイアス", { { Field::eigo, "Aias" } }) });
     FormDriver form;
     QMetaObject::invokeMethod(&form.window(), "close", Qt::QueuedConnection);
     form.clickName("List1", 0);
@@ -249,7 +254,7 @@ void TestRecordDisplay::cameraSizedPortraitShows()
         QVERIFY(photo.save(&buffer, "JPEG", 90));
     }
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アイアス", { { 16, "photo" } }) });
+    folder.writeRows("ao.csv", { person("アイアス", { { Field::gazo, "photo" } }) });
     QDir(folder.path()).mkpath("ga");
     folder.writeBytes("ga/photo.jpg", jpeg);
     FormDriver form;

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QTest>
 
+using taldoreth::Field;
+
 namespace {
 
-constexpr int eigo = 2, syu = 6, kani1 = 10, setu = 13, gazo = 16;
+using enum taldoreth::Field;
 
 const QChar bad(0xFFFD);
 
@@ -119,9 +121,9 @@ void TestBadData::hugeSingleLine_data()
 {
     QTest::addColumn<int>("bulkField"); // where the 50 MB lie; 17: an item past the last
 
-    QTest::newRow("in the description") << setu;
-    QTest::newRow("in the English name") << eigo;
-    QTest::newRow("past the last item") << 17;
+    QTest::newRow("in the description") << int(setu);
+    QTest::newRow("in the English name") << int(eigo);
+    QTest::newRow("past the last item") << int(taldoreth::fieldCount);
 }
 
 void TestBadData::hugeSingleLine()

@@ -11,9 +11,11 @@
 
 #include <QtEndian>
 
+using taldoreth::Field;
+
 namespace {
 
-constexpr int eigo = 2, kani1 = 10, gazo = 16;
+using enum taldoreth::Field;
 
 QByteArray jpegOf(const QImage &image)
 {

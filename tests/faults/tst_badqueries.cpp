@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+using taldoreth::Field;
+
 namespace {
 
-constexpr int syu2 = 7, kani1 = 10, setu = 13;
+using enum taldoreth::Field;
 constexpr qsizetype longQuery = 10000;
 
 // `unit` repeated and cut to `length` characters.

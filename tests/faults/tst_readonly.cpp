@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <QTest>
 
+using taldoreth::Field;
+
 namespace {
 
-constexpr int eigo = 2, syu = 6, kani1 = 10, setu = 13, gazo = 16;
+using enum taldoreth::Field;
 
 // What a file or folder looks like from outside: its bytes, and the times that any write,
 // even of the same bytes, or any change of its permissions would move.

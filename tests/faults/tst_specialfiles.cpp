@@ -7,9 +7,11 @@
 #include <QProcess>
 #include <QTest>
 
+using taldoreth::Field;
+
 namespace {
 
-constexpr int kani1 = 10, gazo = 16;
+using enum taldoreth::Field;
 
 void addKinds()
 {

@@ -12,6 +12,8 @@
 
 #include <array>
 
+using taldoreth::Field;
+
 namespace {
 
 const std::array<QString, 5> dataFiles = { "ao.csv", "ks.csv", "tn.csv", "hbp.csv", "mw.csv" };
@@ -137,8 +139,8 @@ QByteArray longFile(QRandomGenerator &random, const QString &file)
     QByteArray bytes;
     for (int i = 1; i <= count; ++i) {
         bytes += random.bounded(40) == 0 ? hostileRow(random)
-                                          : encodeRow(person(initial + QString::number(i % 700),
-                                                             { { 10, "王" }, { 13, "哲学" } }));
+                                         : encodeRow(person(initial + QString::number(i % 700),
+                                             { { Field::kani1, "王" }, { Field::setu, "哲学" } }));
     }
     return bytes;
 }

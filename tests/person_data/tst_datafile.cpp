@@ -173,7 +173,7 @@ void TestDataFile::readingInBlocksGivesTheSameRows()
     QByteArray bytes;
     for (int i = 0; bytes.size() < 3'000'000; ++i) {
         const QString explanation = QString::number(i).repeated(1 + i % 97) + QString::fromLatin1(i % 3 ? "" : ", x");
-        bytes += encodeRow(person("ア" + QString::number(i), { { 13, explanation } }));
+        bytes += encodeRow(person("ア" + QString::number(i), { { Field::setu, explanation } }));
         if (i % 5 == 0)
             bytes += "\"line\r\nbreak\",b\r\n\r\n";
         if (i % 7 == 0)

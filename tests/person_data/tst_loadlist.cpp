@@ -43,8 +43,8 @@ void TestLoadlist::names_data()
     QTest::newRow("truncated last row without a name is left out")
             << encodeRow(person("ア")) + QByteArray(",x") << QStringList { "ア" };
     QTest::newRow("quoted explanation keeps the next rows aligned")
-            << encodeRow(person("ア", { { 13, "a, b, c" } })) + encodeRow(person("イ"))
-            << QStringList { "ア", "イ" };
+        << encodeRow(person("ア", { { Field::setu, "a, b, c" } })) + encodeRow(person("イ"))
+        << QStringList { "ア", "イ" };
 }
 
 void TestLoadlist::names()

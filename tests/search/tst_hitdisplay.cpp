@@ -4,9 +4,11 @@
 
 #include <QTest>
 
+using taldoreth::Field;
+
 namespace {
 
-constexpr int giri = 1, eigo = 2, betu = 3, syu = 6, kani1 = 10, setu = 13, gazo = 16;
+using enum taldoreth::Field;
 
 } // namespace
 

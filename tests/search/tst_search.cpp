@@ -8,7 +8,7 @@ using namespace taldoreth;
 
 namespace {
 
-constexpr int kani1 = 10, kani2 = 11, kani3 = 12, syu = 6, syu2 = 7, setu = 13;
+using enum taldoreth::Field;
 
 // The mode whose `kop` is this text.
 SearchKind kindOf(const QString &kop)
@@ -231,9 +231,11 @@ void TestSearch::noHitMessages()
 void TestSearch::hitIsFoundAgainByMode()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", rowsWith(1500, { { 1500, person(" 同名 ", { { 1, "ao" } }) } }));
-    folder.writeRows("ks.csv", { person("同名", { { 1, "ks" } }) });
-    folder.writeRows("tn.csv", rowsWith(1001, { { 1001, person("同名", { { 1, "tn" } }) } }));
+    folder.writeRows(
+        "ao.csv", rowsWith(1500, { { 1500, person(" 同名 ", { { Field::giri, "ao" } }) } }));
+    folder.writeRows("ks.csv", { person("同名", { { Field::giri, "ks" } }) });
+    folder.writeRows(
+        "tn.csv", rowsWith(1001, { { 1001, person("同名", { { Field::giri, "tn" } }) } }));
 
     auto found = [](const QString &kop, const QString &fname) {
         RecordTable table;

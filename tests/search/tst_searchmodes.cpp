@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTest>
 
+using taldoreth::Field;
+
 class TestSearchModes : public QObject
 {
     Q_OBJECT
@@ -43,7 +45,7 @@ void TestSearchModes::menuItemsSetModeAndPrompt()
 void TestSearchModes::choosingAModeKeepsTextAndHits()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アイアス", { { 10, "王" } }) });
+    folder.writeRows("ao.csv", { person("アイアス", { { Field::kani1, "王" } }) });
     FormDriver form;
     form.search("2", "王");
     form.typeQuery("執政官");

@@ -4,9 +4,11 @@
 
 #include <QTest>
 
+using taldoreth::Field;
+
 namespace {
 
-constexpr int kani1 = 10, syu = 6, setu = 13;
+using enum taldoreth::Field;
 
 void writeGroups(FixtureFolder &folder)
 {
@@ -69,7 +71,8 @@ void TestSearchWindow::searchesListHitsInScanOrder()
 void TestSearchWindow::searchSwapsTheListsAndEmptiesOnlyThePortrait()
 {
     FixtureFolder folder;
-    folder.writeRows("ao.csv", { person("アイアス", { { 2, "Aias" }, { 16, "aias" } }) });
+    folder.writeRows(
+        "ao.csv", { person("アイアス", { { Field::eigo, "Aias" }, { Field::gazo, "aias" } }) });
     folder.writePortrait("aias", Qt::red);
     FormDriver form;
     form.clickName("List1", 0);

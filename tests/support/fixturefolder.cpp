@@ -72,12 +72,12 @@ void FixtureFolder::writePortrait(const QString &imageName, const QColor &colour
         throw std::runtime_error("cannot write a fixture portrait");
 }
 
-QStringList person(const QString &name, const QList<std::pair<int, QString>> &fields)
+QStringList person(const QString &name, const QList<std::pair<taldoreth::Field, QString>> &fields)
 {
-    QStringList row(17);
+    QStringList row(taldoreth::fieldCount);
     row[0] = name;
-    for (const auto &[position, text] : fields)
-        row[position] = text;
+    for (const auto &[field, text] : fields)
+        row[qsizetype(field)] = text;
     return row;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "person_data/personrecord.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -34,8 +36,9 @@ private:
     QString m_previousDirectory;
 };
 
-// A row of 17 items: the name, then the given fields by position, the rest empty.
-QStringList person(const QString &name, const QList<std::pair<int, QString>> &fields = {});
+// A row of 17 items: the name, then the given fields, the rest empty.
+QStringList person(
+    const QString &name, const QList<std::pair<taldoreth::Field, QString>> &fields = {});
 
 // Encodes a data-file row as the writer above does; for tests that build bytes by hand.
 QByteArray encodeRow(const QStringList &items);

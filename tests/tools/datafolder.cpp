@@ -1,8 +1,10 @@
 #include "datafolder.h"
 
+using taldoreth::Field;
+
 QByteArray personRow(const QString &name, const QString &imageName)
 {
-    constexpr int gazo = 16;
+    using enum taldoreth::Field;
     return encodeRow(person(name, { { gazo, imageName } }));
 }
 

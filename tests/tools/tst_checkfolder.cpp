@@ -12,7 +12,7 @@ using Files = QMap<QString, QByteArray>;
 
 namespace {
 
-constexpr int gazo = 16;
+using enum taldoreth::Field;
 
 // A finding in a form that a table can spell: "empty-name ao.csv:2", and for a notice
 // "duplicate-name ao.csv:3 [ア] #1 (notice)".
@@ -80,10 +80,9 @@ void TestCheckFolder::findings_data()
             << Files { { "ao.csv", personRow("ア") + "\x83\x43,b\r\n" + personRow("ウ").chopped(2) + ",x\r\n" } }
             << QStringList {} << QStringList {} << Files {}
             << QStringList { "item-count ao.csv:2 #2", "item-count ao.csv:3 #18" };
-    QTest::newRow("a quoted item over two lines moves the lines after it")
-            << Files { { "ao.csv", encodeRow(person("ア", { { 13, "one,\r\ntwo" } })) + "\x83\x43\r\n" } }
-            << QStringList {} << QStringList {} << Files {}
-            << QStringList { "item-count ao.csv:3 #1" };
+    QTest::newRow("a quoted item over two lines moves the lines after it") << Files {
+        { "ao.csv", encodeRow(person("ア", { { Field::setu, "one,\r\ntwo" } })) + "\x83\x43\r\n" }
+    } << QStringList {} << QStringList {} << Files {} << QStringList { "item-count ao.csv:3 #1" };
     QTest::newRow("blank lines count as lines")
             << Files { { "ao.csv", "\r\n" + personRow("ア") + "\r\n" + personRow("ア") } }
             << QStringList {} << QStringList {} << Files {}
@@ -179,9 +178,10 @@ void TestCheckFolder::findings_data()
             << QStringList { "  ab" } << Files {}
             << QStringList { "image-name-for-hits ao.csv:1 [  ab]" };
     QTest::newRow("the image name stands on a multi-line row's last line")
-            << Files { { "ao.csv", encodeRow(person("ア", { { 13, "a,\r\nb" }, { gazo, "gone" } })) } }
-            << QStringList {} << QStringList {} << Files {}
-            << QStringList { "portrait-missing ao.csv:2 [gone] >ga/gone.jpg" };
+        << Files { { "ao.csv",
+               encodeRow(person("ア", { { Field::setu, "a,\r\nb" }, { gazo, "gone" } })) } }
+        << QStringList {} << QStringList {} << Files {}
+        << QStringList { "portrait-missing ao.csv:2 [gone] >ga/gone.jpg" };
     QTest::newRow("pictures that no row names, in order")
             << Files { { "ao.csv", personRow("ア", "used") } } << QStringList {}
             << QStringList { "used", "zeta", "sub/alpha" } << Files { { "ga/notes.txt", "x" } }
@@ -209,9 +209,10 @@ void TestCheckFolder::findings_data()
             << QStringList {} << Files {}
             << QStringList { "beyond-name-search ks.csv:1001 #4", "beyond-click ks.csv:1003 #2" };
     QTest::newRow("limits count rows, not lines")
-            << Files { { "mw.csv", encodeRow(person("マ0", { { 13, "a,\r\nb" } })) + numbered("マ", 999) } }
-            << QStringList {} << QStringList {} << Files {}
-            << QStringList { "beyond-name-search mw.csv:1001 #1" };
+        << Files { { "mw.csv",
+               encodeRow(person("マ0", { { Field::setu, "a,\r\nb" } })) + numbered("マ", 999) } }
+        << QStringList {} << QStringList {} << Files {}
+        << QStringList { "beyond-name-search mw.csv:1001 #1" };
 }
 
 void TestCheckFolder::findings()

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTest>
 
+using taldoreth::Field;
+
 namespace {
 
 struct Run
@@ -27,12 +29,16 @@ Run runConvert(const QStringList &arguments)
 // Greek, IBM extension kanji, half-width katakana, a blank name and a short row.
 QByteArray realisticRows()
 {
-    return encodeRow(person("アリストテレス", { { 1, "ΑΡΙΣΤΟΤΕΛΗΣ" }, { 2, "Aristoteles" },
-                                               { 4, "前384年" }, { 13, "リュケイオンを開いた。「万学の祖」、\"哲学者\"" },
-                                               { 14, "『政治学』①～③" }, { 16, "aristoteles" } }))
-            + encodeRow(person("アンティオコスⅢ世", { { 13, "髙い評価, 大王と呼ばれた" }, { 3, "ｱﾝﾃｨｵｺｽ" } }))
-            + encodeRow(person(" ソクラテス\u3000", { { 6, "アテナイ" }, { 15, "プラトン№1" } }))
-            + encodeRow({ "カトー", "", "Cato" });
+    return encodeRow(person("アリストテレス",
+               { { Field::giri, "ΑΡΙΣΤΟΤΕΛΗΣ" }, { Field::eigo, "Aristoteles" },
+                   { Field::seinen, "前384年" },
+                   { Field::setu, "リュケイオンを開いた。「万学の祖」、\"哲学者\"" },
+                   { Field::saku, "『政治学』①～③" }, { Field::gazo, "aristoteles" } }))
+        + encodeRow(person("アンティオコスⅢ世",
+            { { Field::setu, "髙い評価, 大王と呼ばれた" }, { Field::betu, "ｱﾝﾃｨｵｺｽ" } }))
+        + encodeRow(person(
+            " ソクラテス\u3000", { { Field::syu, "アテナイ" }, { Field::syutten, "プラトン№1" } }))
+        + encodeRow({ "カトー", "", "Cato" });
 }
 
 } // namespace
