@@ -17,7 +17,6 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setNames(QStringList names);
-    const QStringList &names() const { return m_names; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

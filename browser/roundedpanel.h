@@ -14,7 +14,6 @@ public:
     explicit RoundedPanel(QWidget *parent = nullptr);
 
     void setFillColour(const QColor &colour);
-    QColor fillColour() const { return m_fillColour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

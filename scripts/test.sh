@@ -2,12 +2,13 @@
 # Installs what is missing, builds, and runs every test; then the Debian package's test, the
 # same tests in a build without ICU, as Windows and macOS build, and in a Clang build with
 # warnings as errors (Clang is the compiler of macOS), then under the sanitizers, then each
-# fuzzer for a minute.
+# fuzzer for a minute. With --quick, only the build and its tests, for everyday work.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh" "$top/build"
 ctest --test-dir "$top/build" --output-on-failure --parallel "$(nproc)"
+[ "${1:-}" = --quick ] && exit 0
 "$top/scripts/package-test.sh" "$top/build"
 "$top/scripts/build.sh" "$top/build-noicu" -DTALDORETH_WITH_ICU=OFF
 ctest --test-dir "$top/build-noicu" --output-on-failure --parallel "$(nproc)"

@@ -1,5 +1,6 @@
 #include "fixturefolder.h"
 #include "formdriver.h"
+#include "person_data/kanagroup.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -26,11 +27,11 @@ void TestKanaIndex::buttonsShowTheirGroup_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("ア") << "Command2" << "ao.csv" << "アイスキュロス";
-    QTest::newRow("カサ") << "Command3" << "ks.csv" << "カエサル";
-    QTest::newRow("タナ") << "Command4" << "tn.csv" << "タレス";
-    QTest::newRow("ハ") << "Command5" << "hbp.csv" << "ハンニバル";
-    QTest::newRow("マワ") << "Command6" << "mw.csv" << "マリウス";
+    const QStringList names = { "アイスキュロス", "カエサル", "タレス", "ハンニバル", "マリウス" };
+    const auto &groups = taldoreth::kanaGroups();
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        QTest::newRow(qPrintable(groups[i].caption))
+                << groups[i].buttonName << groups[i].fileName << names[qsizetype(i)];
 }
 
 void TestKanaIndex::buttonsShowTheirGroup()
@@ -39,8 +40,8 @@ void TestKanaIndex::buttonsShowTheirGroup()
     QFETCH(QString, file);
     QFETCH(QString, name);
     FixtureFolder folder;
-    for (const char *other : { "ao.csv", "ks.csv", "tn.csv", "hbp.csv", "mw.csv" })
-        folder.writeRows(QString::fromLatin1(other), { person(QString::fromLatin1(other)) });
+    for (const taldoreth::KanaGroup &other : taldoreth::kanaGroups())
+        folder.writeRows(other.fileName, { person(other.fileName) });
     folder.writeRows(file, { person(name), person(""), person(name) });
     FormDriver form;
     form.press(button);

@@ -1,6 +1,7 @@
 #include "colours.h"
 #include "fixturefolder.h"
 #include "formdriver.h"
+#include "search/searchmode.h"
 #include "person_data/cp932.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QTest>
 
 using taldoreth::Field;
+using taldoreth::SearchKind;
+using taldoreth::searchMode;
 
 namespace {
 
@@ -164,7 +167,7 @@ void TestBadData::hugeSingleLine()
 
     form.search("4", "哲学");
     QCOMPARE(form.messages().size(), 1);
-    QCOMPARE(form.messages().first().text, "その語句は見つかりません。");
+    QCOMPARE(form.messages().first().text, searchMode(SearchKind::Phrase).noHitMessage);
     QVERIFY(form.names("List2").isEmpty());
 }
 
@@ -198,7 +201,7 @@ void TestBadData::fileOfOnlyCommas()
 
     form.search("1", "ア");
     QCOMPARE(form.messages().size(), 1);
-    QCOMPARE(form.messages().first().text, "その名前の人物は見つかりません。");
+    QCOMPARE(form.messages().first().text, searchMode(SearchKind::Name).noHitMessage);
     QCOMPARE(folder.readBytes("ao.csv"), content);
 }
 
@@ -242,7 +245,7 @@ void TestBadData::folderInPlaceOfADataFile()
 
     form.search("1", groupNames[group].left(1));
     QCOMPARE(form.messages().size(), 1);
-    QCOMPARE(form.messages().first().text, "その名前の人物は見つかりません。");
+    QCOMPARE(form.messages().first().text, searchMode(SearchKind::Name).noHitMessage);
     QVERIFY(QFileInfo(folder.filePath(groupFiles[group])).isDir());
 }
 

@@ -9,6 +9,8 @@
 #include <QTest>
 
 using taldoreth::Field;
+using taldoreth::SearchKind;
+using taldoreth::searchMode;
 
 namespace {
 
@@ -94,19 +96,19 @@ void TestBadQueries::longQueries_data()
     QTest::addColumn<QString>("message"); // empty: none
 
     addRow("name, held", "1", longName, { longName });
-    addRow("name, not held", "1", spoiled(longName), {}, "その名前の人物は見つかりません。");
+    addRow("name, not held", "1", spoiled(longName), {}, searchMode(SearchKind::Name).noHitMessage);
     addRow("name, first character of no group", "1", repeatedTo("あ", longQuery), {},
            "入力文字が不正です。");
     addRow("office, held", "2", longOffice, { "カトー" });
-    addRow("office, not held", "2", spoiled(longOffice), {}, "その官職の人物は見つかりません。");
+    addRow("office, not held", "2", spoiled(longOffice), {}, searchMode(SearchKind::Office).noHitMessage);
     addRow("office, question marks", "2", QString(longQuery, u'?'), { "カトー" });
     // An unclosed "[" makes the pattern ill formed, and such a query lists rather than hides.
     addRow("office, open brackets", "2", QString(longQuery, u'['), everyName);
     addRow("birthplace, held", "3", longPlace, { "キケロ" });
     addRow("birthplace, not held", "3", spoiled(longPlace), {},
-           "その出身地の人物は見つかりません。");
+           searchMode(SearchKind::Birthplace).noHitMessage);
     addRow("phrase, held", "4", longPhrase, { "クセノフォン" });
-    addRow("phrase, not held", "4", spoiled(longPhrase), {}, "その語句は見つかりません。");
+    addRow("phrase, not held", "4", spoiled(longPhrase), {}, searchMode(SearchKind::Phrase).noHitMessage);
 }
 
 void TestBadQueries::longQueries()
@@ -129,7 +131,7 @@ void TestBadQueries::manyStarsInTheOfficeSearch_data()
     addRow("star and question mark 2500 times: offices of 2500 or more", "2",
            QStringLiteral("*?").repeated(2500), { "カトー", "ミダス" });
     addRow("stars around a digit no office holds", "2", stars + "#" + stars, {},
-           "その官職の人物は見つかりません。");
+           searchMode(SearchKind::Office).noHitMessage);
 }
 
 void TestBadQueries::manyStarsInTheOfficeSearch()

@@ -1,6 +1,7 @@
 #include "colours.h"
 #include "fixturefolder.h"
 #include "formdriver.h"
+#include "search/searchmode.h"
 #include "specialfiles.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QTest>
 
 using taldoreth::Field;
+using taldoreth::SearchKind;
+using taldoreth::searchMode;
 
 namespace {
 
@@ -82,7 +85,7 @@ void TestSpecialFiles::windowTakesItForAMissingFile()
     QCOMPARE(form.text("kani1"), "独裁官");
     form.search("1", "ア");
     QCOMPARE(form.messages().size(), 1);
-    QCOMPARE(form.messages().first().text, "その名前の人物は見つかりません。");
+    QCOMPARE(form.messages().first().text, searchMode(SearchKind::Name).noHitMessage);
 }
 
 void TestSpecialFiles::portraitIsNotLoaded()

@@ -154,7 +154,7 @@ private:
 
 void EpisodeRun::copySample()
 {
-    const QDir sample(TALDORETH_SAMPLE_FOLDER);
+    const QDir sample(TALDORETH_SAMPLE_DIR);
     QDir().mkpath("ga");
     QDirIterator it(sample.path(), { "*.csv", "*.jpg" }, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -273,7 +273,7 @@ void EpisodeRun::perform(const MonkeyAction &action)
         break;
     }
     case Kind::changeFolder:
-        changeFolder(action, TALDORETH_SAMPLE_FOLDER);
+        changeFolder(action, TALDORETH_SAMPLE_DIR);
         break;
     }
 }

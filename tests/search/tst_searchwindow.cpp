@@ -1,10 +1,13 @@
 #include "colours.h"
 #include "fixturefolder.h"
 #include "formdriver.h"
+#include "search/searchmode.h"
 
 #include <QTest>
 
 using taldoreth::Field;
+using taldoreth::SearchKind;
+using taldoreth::searchMode;
 
 namespace {
 
@@ -93,10 +96,10 @@ void TestSearchWindow::noHitsSayWhy_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("name") << "1" << "ワ" << "その名前の人物は見つかりません。";
-    QTest::newRow("office") << "2" << "皇帝" << "その官職の人物は見つかりません。";
-    QTest::newRow("birthplace") << "3" << "アテナイ" << "その出身地の人物は見つかりません。";
-    QTest::newRow("phrase") << "4" << "哲学" << "その語句は見つかりません。";
+    QTest::newRow("name") << "1" << "ワ" << searchMode(SearchKind::Name).noHitMessage;
+    QTest::newRow("office") << "2" << "皇帝" << searchMode(SearchKind::Office).noHitMessage;
+    QTest::newRow("birthplace") << "3" << "アテナイ" << searchMode(SearchKind::Birthplace).noHitMessage;
+    QTest::newRow("phrase") << "4" << "哲学" << searchMode(SearchKind::Phrase).noHitMessage;
 }
 
 void TestSearchWindow::noHitsSayWhy()

@@ -12,7 +12,7 @@ using namespace taldoreth;
 
 namespace {
 
-const QString sampleFolder = QStringLiteral(TALDORETH_SAMPLE_FOLDER);
+const QString sampleFolder = QStringLiteral(TALDORETH_SAMPLE_DIR);
 
 } // namespace
 
@@ -30,8 +30,8 @@ private Q_SLOTS:
 
 void TestSampleData::initTestCase()
 {
-    if (!QDir(sampleFolder).exists())
-        QSKIP("no sample folder in this tree");
+    // The collection ships with the program: a tree without it is broken.
+    QVERIFY2(QDir(sampleFolder).exists(), qPrintable(sampleFolder));
 }
 
 void TestSampleData::roundTripThroughUtf8GivesBackTheSameBytes_data()

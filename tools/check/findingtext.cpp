@@ -1,5 +1,7 @@
 #include "findingtext.h"
 
+#include "tools/common/wording.h"
+
 #include "rowlimits.h"
 
 #include "browser/portrait.h"
@@ -9,20 +11,6 @@
 
 namespace taldoreth::check {
 namespace {
-
-class Wording
-{
-public:
-    explicit Wording(QLocale::Language language) : m_english(language == QLocale::English) { }
-
-    QString pick(const QString &japanese, const QString &english) const
-    {
-        return m_english ? english : japanese;
-    }
-
-private:
-    bool m_english;
-};
 
 QString groupCaption(const QString &fileName)
 {

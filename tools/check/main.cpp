@@ -3,6 +3,7 @@
 #include "textreport.h"
 
 #include "tools/common/printutf8.h"
+#include "tools/common/wording.h"
 #include "tools/common/utf8console.h"
 
 #include <QCommandLineParser>
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 
+using namespace taldoreth;
 using namespace taldoreth::check;
 using taldoreth::printUtf8;
 
@@ -50,13 +52,10 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QStringLiteral("Print the report as JSON."));
-    const QCommandLineOption languageOption(
-            QStringLiteral("lang"), QStringLiteral("Language of the messages: ja (default) or en."),
-            QStringLiteral("ja|en"), QStringLiteral("ja"));
     const QCommandLineOption quietOption(QStringLiteral("quiet-notices"),
                                          QStringLiteral("Leave the notices out of the report."));
     parser.addOption(jsonOption);
-    parser.addOption(languageOption);
+    parser.addOption(languageOption());
     parser.addOption(quietOption);
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QStringLiteral("The data folder; the working directory if omitted."),
@@ -68,12 +67,13 @@ int main(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(exitClean);
 
-    const QLocale::Language language = QLocale(parser.value(languageOption)).language();
+    const std::optional<QLocale::Language> chosen = chosenLanguage(parser);
     const QStringList folders = parser.positionalArguments();
-    if ((language != QLocale::Japanese && language != QLocale::English) || folders.size() > 1) {
+    if (!chosen || folders.size() > 1) {
         printUtf8(stderr, parser.helpText());
         return exitCannotCheck;
     }
+    const QLocale::Language language = *chosen;
     const QString folder = folders.value(0, QDir::currentPath());
 
     std::optional<Report> report = checkFolder(folder);

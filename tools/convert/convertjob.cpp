@@ -5,6 +5,7 @@
 #include "problemtext.h"
 
 #include "person_data/regularfile.h"
+#include "tools/common/wording.h"
 
 #include <QFile>
 
@@ -12,17 +13,6 @@
 
 namespace taldoreth::convert {
 namespace {
-
-// The messages come in two languages; this picks one.
-struct Wording
-{
-    bool english;
-
-    QString pick(const QString &japaneseText, const QString &englishText) const
-    {
-        return english ? englishText : japaneseText;
-    }
-};
 
 void tellProblems(const Job &job, const Conversion &conversion, const Wording &words,
                   QTextStream &err)
@@ -93,7 +83,7 @@ int refuse(const Wording &words, QTextStream &err)
 
 int runJob(const Job &job, QTextStream &out, QTextStream &err)
 {
-    const Wording words { job.language == QLocale::English };
+    const Wording words(job.language);
     const std::optional<QByteArray> read = readInput(job.input, words, err);
     if (!read)
         return refuse(words, err);

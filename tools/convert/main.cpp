@@ -1,6 +1,7 @@
 #include "convertjob.h"
 
 #include "tools/common/printutf8.h"
+#include "tools/common/wording.h"
 #include "tools/common/utf8console.h"
 
 #include <QCommandLineParser>
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 
+using namespace taldoreth;
 using namespace taldoreth::convert;
 using taldoreth::printUtf8;
 
@@ -53,10 +55,8 @@ int main(int argc, char *argv[])
             QStringLiteral("in-place"), QStringLiteral("Replace IN, keeping the old file as IN.bak."));
     const QCommandLineOption forceOption(
             QStringLiteral("force"), QStringLiteral("Replace an existing OUT or IN.bak."));
-    const QCommandLineOption languageOption(
-            QStringLiteral("lang"), QStringLiteral("Language of the messages: ja (default) or en."),
-            QStringLiteral("ja|en"), QStringLiteral("ja"));
-    parser.addOptions({ toUtf8Option, toCp932Option, inPlaceOption, forceOption, languageOption });
+    parser.addOptions(
+            { toUtf8Option, toCp932Option, inPlaceOption, forceOption, languageOption() });
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The file to convert."));
     parser.addPositionalArgument(QStringLiteral("OUT"),
                                  QStringLiteral("The file to write; beside IN if omitted."),
@@ -69,12 +69,13 @@ int main(int argc, char *argv[])
         parser.showHelp(0);
 
     Job job;
-    job.language = QLocale(parser.value(languageOption)).language();
+    const std::optional<QLocale::Language> language = chosenLanguage(parser);
+    job.language = language.value_or(QLocale::Japanese);
     job.inPlace = parser.isSet(inPlaceOption);
     job.force = parser.isSet(forceOption);
     const QStringList files = parser.positionalArguments();
     const bool oneDirection = parser.isSet(toUtf8Option) != parser.isSet(toCp932Option);
-    const bool languageKnown = job.language == QLocale::Japanese || job.language == QLocale::English;
+    const bool languageKnown = language.has_value();
     const bool filesFit = files.size() == 1 || (files.size() == 2 && !job.inPlace);
     if (!oneDirection || !languageKnown || !filesFit) {
         printUtf8(stderr, parser.helpText());
