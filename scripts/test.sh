@@ -10,9 +10,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 ctest --test-dir "$top/build" --output-on-failure --parallel "$(nproc)"
 [ "${1:-}" = --quick ] && exit 0
 "$top/scripts/package-test.sh" "$top/build"
+# The random-action test has had its two minutes above; the other builds give it half a minute.
 "$top/scripts/build.sh" "$top/build-noicu" -DTALDORETH_WITH_ICU=OFF
-ctest --test-dir "$top/build-noicu" --output-on-failure --parallel "$(nproc)"
+TALDORETH_MONKEY_SECONDS=30 ctest --test-dir "$top/build-noicu" --output-on-failure --parallel "$(nproc)"
 CC=clang CXX=clang++ "$top/scripts/build.sh" "$top/build-clang"
-ctest --test-dir "$top/build-clang" --output-on-failure --parallel "$(nproc)"
+TALDORETH_MONKEY_SECONDS=30 ctest --test-dir "$top/build-clang" --output-on-failure --parallel "$(nproc)"
 "$top/scripts/sanitize.sh"
 "$top/scripts/fuzz.sh" 60
