@@ -8,7 +8,7 @@
 
 namespace taldoreth {
 
-ListChoice::ListChoice(QListView *list) : QObject(list), m_list(list)
+ListChoice::ListChoice(QListView *list) : QObject(list), m_list(list), m_viewport(list->viewport())
 {
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
@@ -23,7 +23,8 @@ bool ListChoice::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list)
         return filterListEvent(event);
-    if (watched == m_list->viewport())
+    // Compared with the pointer kept, since events still come while the list is destroyed.
+    if (watched == m_viewport)
         return filterViewportEvent(event);
     return false;
 }
@@ -75,7 +76,7 @@ bool ListChoice::filterViewportEvent(QEvent *event)
             return false;
         // The list settles its selection on the release, and the choice is what it settles
         // on. Sent again, the release passes this filter as one without a press.
-        QCoreApplication::sendEvent(m_list->viewport(), event);
+        QCoreApplication::sendEvent(m_viewport, event);
         if (m_list->currentIndex().isValid())
             Q_EMIT chosen();
         return true;

@@ -32,6 +32,7 @@ private:
     void deliverWith(bool &flag, QEvent *event);
 
     QListView *m_list;
+    QWidget *m_viewport;
     bool m_inKeyPress = false;
     bool m_inFocusIn = false;
     bool m_leftPressOnEntry = false;
