@@ -1,7 +1,7 @@
 #include "monkeyactions.h"
 
 #include "fixturefolder.h"
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 
 #include <QDir>
 #include <QFile>

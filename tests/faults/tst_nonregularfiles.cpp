@@ -2,7 +2,7 @@
 #include "fixturefolder.h"
 #include "formdriver.h"
 #include "search/searchmode.h"
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 
 #include <QDir>
 #include <QProcess>
@@ -49,7 +49,7 @@ Run runTool(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-class TestSpecialFiles : public QObject
+class TestNonRegularFiles : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
     void converterRefusesIt();
 };
 
-void TestSpecialFiles::windowTakesItForAMissingFile()
+void TestNonRegularFiles::windowTakesItForAMissingFile()
 {
     QFETCH(QString, kind);
     FixtureFolder folder;
@@ -88,7 +88,7 @@ void TestSpecialFiles::windowTakesItForAMissingFile()
     QCOMPARE(form.messages().first().text, searchMode(SearchKind::Name).noHitMessage);
 }
 
-void TestSpecialFiles::portraitIsNotLoaded()
+void TestNonRegularFiles::portraitIsNotLoaded()
 {
     QFETCH(QString, kind);
     FixtureFolder folder;
@@ -103,7 +103,7 @@ void TestSpecialFiles::portraitIsNotLoaded()
     QVERIFY(nearColour(form.portraitColour(), Qt::red));
 }
 
-void TestSpecialFiles::settingsAreNotRead()
+void TestNonRegularFiles::settingsAreNotRead()
 {
     QFETCH(QString, kind);
     FixtureFolder folder;
@@ -113,7 +113,7 @@ void TestSpecialFiles::settingsAreNotRead()
     QCOMPARE(form.names("List1"), QStringList { "アイアス" });
 }
 
-void TestSpecialFiles::checkerReportsIt()
+void TestNonRegularFiles::checkerReportsIt()
 {
     QFETCH(QString, kind);
     FixtureFolder folder;
@@ -129,7 +129,7 @@ void TestSpecialFiles::checkerReportsIt()
     QVERIFY(japanese.out.contains("通常のファイルではありません"));
 }
 
-void TestSpecialFiles::converterRefusesIt()
+void TestNonRegularFiles::converterRefusesIt()
 {
     QFETCH(QString, kind);
     FixtureFolder folder;
@@ -145,5 +145,5 @@ void TestSpecialFiles::converterRefusesIt()
     QVERIFY(!QFile::exists(folder.filePath("ao.utf8.csv")));
 }
 
-QTEST_MAIN(TestSpecialFiles)
-#include "tst_specialfiles.moc"
+QTEST_MAIN(TestNonRegularFiles)
+#include "tst_nonregularfiles.moc"
