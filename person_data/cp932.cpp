@@ -16,6 +16,20 @@ bool isAscii(QByteArrayView bytes)
 
 } // namespace
 
+void describeCp932Refusal(const QString &text, qsizetype position, Cp932EncodeError *error)
+{
+    if (!error)
+        return;
+    if (position > 0 && text.at(position).isLowSurrogate()
+        && text.at(position - 1).isHighSurrogate())
+        --position;
+    error->position = position;
+    const bool pair = position + 1 < text.size() && text.at(position).isHighSurrogate()
+            && text.at(position + 1).isLowSurrogate();
+    error->character = pair ? QChar::surrogateToUcs4(text.at(position), text.at(position + 1))
+                            : char32_t(text.at(position).unicode());
+}
+
 QString decodeCp932(QByteArrayView bytes)
 {
     // Code page 932 maps every byte below 0x80 to the same code point, and such bytes are
@@ -51,24 +65,6 @@ QString decodeCp932(QByteArrayView bytes)
     return text;
 }
 
-namespace {
-
-void describeRefusal(const QString &text, qsizetype position, Cp932EncodeError *error)
-{
-    if (!error)
-        return;
-    if (position > 0 && text.at(position).isLowSurrogate()
-        && text.at(position - 1).isHighSurrogate())
-        --position;
-    error->position = position;
-    const bool pair = position + 1 < text.size() && text.at(position).isHighSurrogate()
-            && text.at(position + 1).isLowSurrogate();
-    error->character = pair ? QChar::surrogateToUcs4(text.at(position), text.at(position + 1))
-                            : char32_t(text.at(position).unicode());
-}
-
-} // namespace
-
 std::optional<QByteArray> encodeCp932(const QString &text, Cp932EncodeError *error)
 {
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
@@ -79,7 +75,7 @@ std::optional<QByteArray> encodeCp932(const QString &text, Cp932EncodeError *err
         const std::uint16_t form =
                 cp932table::pageBytes[cp932table::unitPages[unit >> 8] * 256 + (unit & 0xFF)];
         if (form == cp932table::unmappable) {
-            describeRefusal(text, index, error);
+            describeCp932Refusal(text, index, error);
             return std::nullopt;
         }
         if (form == cp932table::notKept) {
@@ -95,7 +91,7 @@ std::optional<QByteArray> encodeCp932(const QString &text, Cp932EncodeError *err
         *out++ = char(form & 0xFF);
     }
     if (firstNotKept >= 0) {
-        describeRefusal(text, firstNotKept, error);
+        describeCp932Refusal(text, firstNotKept, error);
         return std::nullopt;
     }
     bytes.truncate(out - bytes.data());

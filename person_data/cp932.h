@@ -24,6 +24,10 @@ struct Cp932EncodeError
 // instead of writing a substitute, so that nothing is silently changed.
 std::optional<QByteArray> encodeCp932(const QString &text, Cp932EncodeError *error = nullptr);
 
+// Fills `error`, when given, for the character at `position` of `text`, a surrogate pair taken
+// whole; the ICU reference of the tests reports refusals the same way.
+void describeCp932Refusal(const QString &text, qsizetype position, Cp932EncodeError *error);
+
 // A place in a file as an editor shows it: 1-based line (lines end at LF) and 1-based column,
 // counted in characters.
 struct TextPlace

@@ -91,20 +91,6 @@ char16_t icuControlFromWindows(char16_t unit)
     }
 }
 
-void describeRefusal(const QString &text, qsizetype position, Cp932EncodeError *error)
-{
-    if (!error)
-        return;
-    if (position > 0 && text.at(position).isLowSurrogate()
-        && text.at(position - 1).isHighSurrogate())
-        --position;
-    error->position = position;
-    const bool pair = position + 1 < text.size() && text.at(position).isHighSurrogate()
-            && text.at(position + 1).isLowSurrogate();
-    error->character = pair ? QChar::surrogateToUcs4(text.at(position), text.at(position + 1))
-                            : char32_t(text.at(position).unicode());
-}
-
 // ICU's fromUnicode over text already in ICU's control codes; on refusal, how many units it had
 // consumed (the offending character, or surrogate pair, included).
 std::optional<QByteArray> fromUnicode(const QString &icuText, qsizetype *consumed)
@@ -162,7 +148,7 @@ std::optional<QByteArray> encode(const QString &windowsText, Cp932EncodeError *e
     qsizetype consumed = 0;
     const std::optional<QByteArray> bytes = fromUnicode(text, &consumed);
     if (!bytes) {
-        describeRefusal(windowsText, qMax<qsizetype>(consumed - 1, 0), error);
+        describeCp932Refusal(windowsText, qMax<qsizetype>(consumed - 1, 0), error);
         return std::nullopt;
     }
 
@@ -171,7 +157,7 @@ std::optional<QByteArray> encode(const QString &windowsText, Cp932EncodeError *e
         qsizetype same = 0;
         while (same < back.size() && same < windowsText.size() && back[same] == windowsText[same])
             ++same;
-        describeRefusal(windowsText, qMin(same, windowsText.size() - 1), error);
+        describeCp932Refusal(windowsText, qMin(same, windowsText.size() - 1), error);
         return std::nullopt;
     }
     return bytes;
