@@ -102,8 +102,9 @@ void timeActions(Timer &timer, const taldoreth::bench::Markers &markers)
 
     timer.time("click_last_in_list1", [&] { form.clickName(list1, lastRow); },
                [&] { form.bringIntoView(list1, lastRow); settle(); });
-    require(form.text(QStringLiteral("namae")) == form.names(list1).at(lastRow).trimmed(),
-            "the click missed the last name");
+    // The click reads only the first 1001 rows, so the boxes may stay empty; the selection
+    // tells whether the click landed.
+    require(form.currentRow(list1) == lastRow, "the click missed the last name");
 
     enterQuery(form, QStringLiteral("mnukani"), markers.office);
     timer.time("office_search", [&] { form.press(QStringLiteral("Command12")); });

@@ -101,6 +101,11 @@ QStringList FormDriver::names(const QString &listName) const
     return names;
 }
 
+int FormDriver::currentRow(const QString &listName) const
+{
+    return list(listName)->currentIndex().row();
+}
+
 bool FormDriver::isShown(const QString &name) const
 {
     return control(name)->isVisible();

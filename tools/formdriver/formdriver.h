@@ -31,6 +31,8 @@ public:
     void bringIntoView(const QString &listName, int row);
 
     QStringList names(const QString &listName) const;
+    // The row of the list's current entry; -1 when there is none.
+    int currentRow(const QString &listName) const;
     bool isShown(const QString &name) const;
     QString text(const QString &boxName) const;
     // The colour in the middle of the portrait; invalid when no picture is shown.
