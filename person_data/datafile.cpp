@@ -1,11 +1,11 @@
 #include "datafile.h"
 
+#include "bytefinder.h"
 #include "cp932.h"
-#include "largepages.h"
 #include "regularfile.h"
+#include "rowitems.h"
 
 #include <QFile>
-
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +15,8 @@
 namespace taldoreth {
 namespace {
 
-constexpr qsizetype firstBlockSize = 256 * 1024;
+// Large enough that a read costs little per byte, small enough to stay in the cache.
+constexpr qsizetype blockSize = 256 * 1024;
 constexpr qsizetype largestFileBytes = std::numeric_limits<qint32>::max();
 
 } // namespace
@@ -32,12 +33,6 @@ std::optional<DataFile> DataFile::open(const QString &path, QByteArray spareBuff
         return std::nullopt;
     spareBuffer.resize(0); // keeps the memory
     DataFile dataFile(std::move(spareBuffer));
-    // Reserving the whole size spares copies as the buffer grows; pages never read cost
-    // nothing.
-    // The slack leaves room for the last read, which finds the end of the file.
-    constexpr qint64 slack = 4096;
-    dataFile.m_bytes->reserve(qsizetype(qMin<qint64>(file->size() + slack, largestFileBytes)));
-    adviseLargePages(dataFile.m_bytes->data(), dataFile.m_bytes->capacity());
     dataFile.m_file = std::move(file);
     return dataFile;
 }
@@ -56,28 +51,31 @@ bool DataFile::readMore()
 {
     if (!m_file)
         return false;
-    const qsizetype before = m_bytes->size();
-    // Blocks double, so a whole file costs a few reads; they stop at the file's end so that
-    // the reserved buffer is never outgrown.
-    const qint64 remaining = m_file->size() - m_file->pos();
-    const qsizetype block = std::min({ qMax(firstBlockSize, before), largestFileBytes - before,
-                                   qsizetype(qMax<qint64>(remaining, 1)) });
+    // Nothing before the cursor is needed again: those bytes make room for the next block.
+    const qsizetype kept = m_bytes->size() - m_position;
+    if (m_position > 0) {
+        char *data = m_bytes->data();
+        std::memmove(data, data + m_position, std::size_t(kept));
+        m_bytes->resize(kept);
+        m_bytesDropped += m_position;
+        m_position = 0;
+    }
+    m_nextQuote = -1;
+    m_nextNeedle = -1;
+    // A row longer than a block doubles the buffer, so even a huge row costs a few reads.
+    const qsizetype block =
+            std::min(qMax(blockSize, kept), largestFileBytes - m_bytesDropped - kept);
     qint64 got = 0;
     if (block > 0) {
-        m_bytes->resize(before + block);
-        got = m_file->read(m_bytes->data() + before, block);
-        m_bytes->resize(before + qMax<qint64>(got, 0));
+        m_bytes->resize(kept + block);
+        got = m_file->read(m_bytes->data() + kept, block);
+        m_bytes->resize(kept + qMax<qint64>(got, 0));
     }
     if (got <= 0) {
         m_file.reset();
         return false;
     }
     return true;
-}
-
-qint64 DataFile::fileSize() const
-{
-    return m_file ? m_file->size() : m_bytes->size();
 }
 
 const QByteArray &DataFile::readToEnd()
@@ -117,12 +115,60 @@ RowSpans DataFile::nextRow(RowShape *shape)
         const qsizetype lineStart = m_line;
         m_needsMore = false;
         const RowSpans spans = parseRow(rowShape);
-        // A row cut short by the end of the bytes read so far is read again with more bytes.
-        if (!m_needsMore || !readMore())
+        if (!m_needsMore)
             return spans;
+        // A row cut short by the end of the bytes read so far is read again with more bytes,
+        // or as it stands once the file has no more.
         m_position = rowStart;
         m_line = lineStart;
+        readMore();
     }
+}
+
+RowItems DataFile::nextRowItems()
+{
+    while (true) {
+        m_needsMore = false;
+        skipEmptyLines();
+        const qsizetype begin = m_position;
+        const qsizetype lineEnd = lineEndFrom(begin);
+        if (!m_needsMore && lineEnd < m_bytes->size() && !quoteBefore(lineEnd)) {
+            m_rowBegin = begin;
+            m_position = lineEnd + 1;
+            ++m_line;
+            const bool crBeforeLf = lineEnd > begin && m_bytes->constData()[lineEnd - 1] == '\r';
+            return RowItems::plain(begin, crBeforeLf ? lineEnd - 1 : lineEnd);
+        }
+        // A line that reaches the end of the bytes read may go on in the next block.
+        if (m_needsMore || (lineEnd == m_bytes->size() && m_file)) {
+            readMore();
+            continue;
+        }
+        // A row with quotes may run over several lines: it takes the full parse.
+        return RowItems::split(nextRow());
+    }
+}
+
+bool DataFile::lastRowMayHold(const ByteFinder &needle)
+{
+    // The row read last lies wholly in the bytes read, and reading a block forgets the place
+    // found, so a search of the bytes from the row's beginning is never cut short.
+    if (m_nextNeedle < m_rowBegin) {
+        const qsizetype found = needle.find(*m_bytes, m_rowBegin);
+        m_nextNeedle = found >= 0 ? found : std::numeric_limits<qsizetype>::max();
+    }
+    return m_nextNeedle < m_position;
+}
+
+bool DataFile::quoteBefore(qsizetype position)
+{
+    if (m_nextQuote < m_position) {
+        const qsizetype size = m_bytes->size();
+        const void *quote = std::memchr(m_bytes->constData() + m_position, '"',
+                                        std::size_t(size - m_position));
+        m_nextQuote = quote ? static_cast<const char *>(quote) - m_bytes->constData() : size;
+    }
+    return m_nextQuote < position;
 }
 
 qsizetype DataFile::lineEndLength(qsizetype position)
@@ -157,6 +203,7 @@ qsizetype DataFile::lineEndFrom(qsizetype position) const
 RowSpans DataFile::parseRow(RowShape &rowShape)
 {
     skipEmptyLines();
+    m_rowBegin = m_position;
     rowShape = RowShape { m_line, m_line, 0, false };
     m_lineEnd = lineEndFrom(m_position);
 

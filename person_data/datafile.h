@@ -14,6 +14,9 @@ class QFile;
 
 namespace taldoreth {
 
+class ByteFinder;
+class RowItems;
+
 // Where one item of a row lies in the bytes of its file. Kept small: a large file has
 // hundreds of thousands of rows of 17 items each.
 class ItemSpan
@@ -67,11 +70,13 @@ class DataFile
 {
 public:
     // Opens a data file for reading; nothing for a file that is missing, unreadable or not a
-    // regular file (a directory, a device, a named pipe, a socket, or a link to one). The bytes are read as the rows ask for them, so a reader that stops early
-    // reads little of a large file. Bytes past 2 GiB are never read: item offsets are kept in
-    // 32 bits and lengths in 31 to keep the table small.
-    // A buffer of an earlier pass may be handed in for its memory to be used again: a fresh
-    // allocation of tens of megabytes costs more to touch than the file costs to read.
+    // regular file (a directory, a device, a named pipe, a socket, or a link to one).
+    // The file is read block by block as the rows ask for it, and the bytes of rows already
+    // read make room for the next block, so a pass over a file of any size holds about one
+    // block: a reader that stops early reads little, and a large file costs neither memory nor
+    // fresh pages. Bytes past 2 GiB are never read: item offsets are kept in 32 bits and
+    // lengths in 31 to keep the spans small.
+    // A buffer of an earlier pass may be handed in for its memory to be used again.
     static std::optional<DataFile> open(const QString &path, QByteArray spareBuffer = {});
     // A file whose bytes are all in memory already.
     explicit DataFile(QByteArray bytes);
@@ -79,20 +84,24 @@ public:
     DataFile &operator=(DataFile &&other) noexcept;
     ~DataFile();
 
-    // The bytes read so far. Items of the rows read lie in them; they grow as rows are read.
+    // The bytes in which the row read last lies. Its items stay valid until the next row is
+    // read or the end-of-file test is made; then the bytes before the next row may be dropped.
     const QByteArray &bytes() const { return *m_bytes; }
     std::shared_ptr<QByteArray> sharedBytes() const { return m_bytes; }
 
-    // The size of the file when it was opened, for a reader to plan its memory.
-    qint64 fileSize() const;
-
-    // Reads what is left of the file, for a reader that wants all its bytes at once.
+    // Reads the whole file, for a reader that wants all its bytes at once; before any row.
     const QByteArray &readToEnd();
 
     // The end-of-file test: true when no further row begins in the file.
     bool atEnd();
     // Reads the next row; the items it lacks stay empty.
     RowSpans nextRow(RowShape *shape = nullptr);
+    // Reads the next row, finding only where it ends: its items are split when asked for.
+    RowItems nextRowItems();
+    // Whether the bytes of the row read last, line end included, may hold the needle. It says
+    // "maybe" for no row that holds it. Asked of row after row, it searches once for each
+    // place where the needle stands, not once for each row.
+    bool lastRowMayHold(const ByteFinder &needle);
 
 private:
     RowSpans parseRow(RowShape &shape);
@@ -106,12 +115,18 @@ private:
     ItemSpan readUnquotedItem(qsizetype start);
     qsizetype lineEndFrom(qsizetype position) const;
     std::optional<ItemSpan> readQuotedItem();
+    bool quoteBefore(qsizetype position);
 
     std::unique_ptr<QFile> m_file; // the rest of the file; none once it is all read
     std::shared_ptr<QByteArray> m_bytes;
+    qsizetype m_bytesDropped = 0; // bytes of the file before the first of m_bytes
     qsizetype m_position = 0;
+    qsizetype m_rowBegin = 0; // where the row read last begins
     qsizetype m_line = 1;
     qsizetype m_lineEnd = 0; // the next LF at or after the current item, or the end of the bytes
+    qsizetype m_nextQuote = -1; // the first double quote at or after the cursor; -1: not known
+    qsizetype m_nextNeedle = -1; // the first place at or after the row read last where the
+                                 // needle may stand; -1: not known
     bool m_needsMore = false;
 };
 

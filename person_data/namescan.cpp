@@ -16,7 +16,7 @@ void forEachNamedRow(const QString &file, QStringView name, RecordTable &table,
             && trimmedView(rows.text(row, Field::namae)) == wanted)
             onMatch(row);
         return true;
-    });
+    }, filter);
 }
 
 } // namespace taldoreth

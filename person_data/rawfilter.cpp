@@ -57,12 +57,12 @@ RawFilter::RawFilter(const QString &needle)
     if (!hasSingleByteForm(needle))
         return;
     if (std::optional<QByteArray> bytes = encodeCp932(needle))
-        m_matcher.emplace(*bytes);
+        m_finder.emplace(*bytes);
 }
 
 bool RawFilter::mayHold(QByteArrayView rawField) const
 {
-    return !m_matcher || m_matcher->indexIn(rawField) >= 0;
+    return !m_finder || m_finder->find(rawField, 0) >= 0;
 }
 
 } // namespace taldoreth

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "bytefinder.h"
+
 #include <QByteArray>
-#include <QByteArrayMatcher>
 #include <QByteArrayView>
 #include <QString>
 
@@ -19,12 +20,16 @@ namespace taldoreth {
 class RawFilter
 {
 public:
+    // A filter that stands aside.
+    RawFilter() = default;
     explicit RawFilter(const QString &needle);
 
     bool mayHold(QByteArrayView rawField) const;
+    // The needle's bytes; none when the filter stands aside.
+    const ByteFinder *finder() const { return m_finder ? &*m_finder : nullptr; }
 
 private:
-    std::optional<QByteArrayMatcher> m_matcher;
+    std::optional<ByteFinder> m_finder;
 };
 
 } // namespace taldoreth

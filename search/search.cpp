@@ -14,14 +14,22 @@ namespace {
 
 using RowTest = std::function<bool(const RecordTable &rows, qsizetype row)>;
 
-void scanfile(const QString &file, RowLimit rowLimit, qsizetype counterStart, const RowTest &isHit,
-              RecordTable &table, QStringList &names)
+// The test of a search, and a filter of the rows that cannot pass it: a row whose bytes do not
+// hold the query's bytes holds no field that holds the query.
+struct RowSearch
+{
+    RowTest isHit;
+    RawFilter rowFilter;
+};
+
+void scanfile(const QString &file, RowLimit rowLimit, qsizetype counterStart,
+              const RowSearch &search, RecordTable &table, QStringList &names)
 {
     readPass(file, table, counterStart, rowLimit, [&](const RecordTable &rows, qsizetype row) {
-        if (isHit(rows, row))
+        if (search.isHit(rows, row))
             names.append(rows.text(row, Field::namae));
         return true;
-    });
+    }, search.rowFilter);
 }
 
 // A field that passes the pattern test; a pattern that is not well formed passes every field,
@@ -41,9 +49,10 @@ SearchOutcome nameSearch(const QString &query, RecordTable &table)
     const std::optional<Pattern> pattern = Pattern::compile(QString(query + u'*'));
     SearchOutcome outcome;
     outcome.fname = *groupFile;
-    scanfile(*groupFile, nameSearchedRows, 1, [&](const RecordTable &rows, qsizetype row) {
+    const RowTest nameTest = [&](const RecordTable &rows, qsizetype row) {
         return passesPattern(pattern, rows.text(row, Field::namae));
-    }, table, outcome.names);
+    };
+    scanfile(*groupFile, nameSearchedRows, 1, { nameTest, RawFilter() }, table, outcome.names);
     return outcome;
 }
 
@@ -56,13 +65,13 @@ bool hasWildcards(const QString &query)
     return false;
 }
 
-RowTest officeTest(const QString &query)
+RowSearch officeSearch(const QString &query)
 {
     // A query without wildcards must stand in the office as plain text, which the raw bytes
     // tell quickly; the pattern still decides.
-    const RawFilter filter(hasWildcards(query) ? QString() : query);
-    return [pattern = Pattern::compile(QString(u'*' + query + u'*')),
-            filter](const RecordTable &rows, qsizetype row) {
+    const RawFilter filter = hasWildcards(query) ? RawFilter() : RawFilter(query);
+    RowTest test = [pattern = Pattern::compile(QString(u'*' + query + u'*')),
+                    filter](const RecordTable &rows, qsizetype row) {
         for (Field office : { Field::kani1, Field::kani2, Field::kani3 }) {
             if (filter.mayHold(rows.raw(row, office))
                 && passesPattern(pattern, rows.text(row, office)))
@@ -70,6 +79,7 @@ RowTest officeTest(const QString &query)
         }
         return false;
     };
+    return { std::move(test), filter };
 }
 
 // A field that holds the query; the raw bytes first rule out most fields without decoding.
@@ -79,26 +89,30 @@ bool holds(const RecordTable &rows, qsizetype row, Field field, const RawFilter 
     return filter.mayHold(rows.raw(row, field)) && fieldContains(rows.text(row, field), query);
 }
 
-RowTest birthplaceTest(const QString &query)
+RowSearch birthplaceSearch(const QString &query)
 {
-    return [query, filter = RawFilter(query)](const RecordTable &rows, qsizetype row) {
+    const RawFilter filter(query);
+    RowTest test = [query, filter](const RecordTable &rows, qsizetype row) {
         return holds(rows, row, Field::syu2, filter, query)
                 || holds(rows, row, Field::syu, filter, query);
     };
+    return { std::move(test), filter };
 }
 
-RowTest phraseTest(const QString &query)
+RowSearch phraseSearch(const QString &query)
 {
-    return [query, filter = RawFilter(query)](const RecordTable &rows, qsizetype row) {
+    const RawFilter filter(query);
+    RowTest test = [query, filter](const RecordTable &rows, qsizetype row) {
         return holds(rows, row, Field::setu, filter, query);
     };
+    return { std::move(test), filter };
 }
 
-SearchOutcome allFilesSearch(const RowTest &isHit, RecordTable &table)
+SearchOutcome allFilesSearch(const RowSearch &search, RecordTable &table)
 {
     SearchOutcome outcome;
     for (const KanaGroup &group : kanaGroups())
-        scanfile(group.fileName, group.searchedRows, 0, isHit, table, outcome.names);
+        scanfile(group.fileName, group.searchedRows, 0, search, table, outcome.names);
     return outcome;
 }
 
@@ -114,9 +128,9 @@ SearchOutcome runSearch(SearchKind kind, const QString &query, RecordTable &tabl
     SearchOutcome outcome;
     switch (kind) {
     case SearchKind::Name: outcome = nameSearch(query, table); break;
-    case SearchKind::Office: outcome = allFilesSearch(officeTest(query), table); break;
-    case SearchKind::Birthplace: outcome = allFilesSearch(birthplaceTest(query), table); break;
-    case SearchKind::Phrase: outcome = allFilesSearch(phraseTest(query), table); break;
+    case SearchKind::Office: outcome = allFilesSearch(officeSearch(query), table); break;
+    case SearchKind::Birthplace: outcome = allFilesSearch(birthplaceSearch(query), table); break;
+    case SearchKind::Phrase: outcome = allFilesSearch(phraseSearch(query), table); break;
     }
     if (!outcome.message && outcome.names.isEmpty())
         outcome.message = searchMode(kind).noHitMessage;

@@ -11,7 +11,14 @@ using Rows = QList<QStringList>;
 
 namespace {
 
-// The rows of `bytes` as the readers see them, each cut after its last non-empty item.
+QStringList cutAfterLastItem(QStringList items)
+{
+    while (!items.isEmpty() && items.last().isEmpty())
+        items.removeLast();
+    return items;
+}
+
+// The rows of `bytes` as the full parse splits them, each cut after its last non-empty item.
 Rows readRows(const QByteArray &bytes)
 {
     DataFile file(bytes);
@@ -21,9 +28,22 @@ Rows readRows(const QByteArray &bytes)
         QStringList items;
         for (const ItemSpan &span : spans)
             items.append(decodeItem(bytes, span));
-        while (!items.isEmpty() && items.last().isEmpty())
-            items.removeLast();
-        rows.append(items);
+        rows.append(cutAfterLastItem(items));
+    }
+    return rows;
+}
+
+// The same rows as the readers see them through the table, whose items are split on demand.
+Rows readRowsThroughTable(DataFile file)
+{
+    RecordTable table;
+    table.beginPass(file.sharedBytes());
+    qsizetype counter = -1;
+    Rows rows;
+    while (!file.atEnd()) {
+        readrow(file, table, counter);
+        const PersonRecord person = table.record(counter);
+        rows.append(cutAfterLastItem(QStringList(person.fields.begin(), person.fields.end())));
     }
     return rows;
 }
@@ -93,6 +113,7 @@ void TestDataFile::items()
     QFETCH(QByteArray, bytes);
     QFETCH(Rows, rows);
     QCOMPARE(readRows(bytes), rows);
+    QCOMPARE(readRowsThroughTable(DataFile(bytes)), rows);
 }
 
 void TestDataFile::shapeReportsLinesAndFaults_data()
@@ -193,14 +214,18 @@ void TestDataFile::readingInBlocksGivesTheSameRows()
         QCOMPARE(diskShape.firstLine, memoryShape.firstLine);
         QCOMPARE(diskShape.itemCount, memoryShape.itemCount);
         for (std::size_t item = 0; item < fieldCount; ++item) {
-            QCOMPARE(diskRow[item].offset(), memoryRow[item].offset());
-            QCOMPARE(diskRow[item].length(), memoryRow[item].length());
+            QCOMPARE(decodeItem(fromDisk->bytes(), diskRow[item]),
+                     decodeItem(inMemory.bytes(), memoryRow[item]));
         }
         ++rows;
     }
     QVERIFY(fromDisk->atEnd());
-    QCOMPARE(fromDisk->bytes(), bytes);
     QVERIFY(rows > 10'000);
+
+    // Split on demand, block by block, the rows are still the same.
+    std::optional<DataFile> again = DataFile::open("big.csv");
+    QVERIFY(again);
+    QCOMPARE(readRowsThroughTable(std::move(*again)), readRows(bytes));
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)
