@@ -3,8 +3,11 @@
 
 ao.csv and ks.csv get many rows (the files without a row limit), the other three few. The
 values look like real entries, so that field lengths, quoting and the share of empty items
-match what the program meets. A few rare marker values are planted for the benchmarks to
-search for; they are printed and written to markers.txt (UTF-8, key=value).
+match what the program meets. Two shapes of rows: "long" ones of about 320 bytes with Latin
+and Greek names beside long explanations, and "short" ones of about 86 bytes that are mostly
+two-byte kana and kanji, where decoding costs the most per byte. A few rare marker values
+are planted for the benchmarks to search for, in the same rows in both shapes; they are
+printed and written to markers.txt (UTF-8, key=value).
 
 The same arguments give the same bytes.
 """
@@ -14,7 +17,7 @@ import pathlib
 import random
 import sys
 
-GENERATOR_VERSION = 1
+GENERATOR_VERSION = 2
 
 FILES = {
     "ao.csv": "アイウエオ",
@@ -73,10 +76,25 @@ CLAUSES = (
     "元老院と対立し改革を進めた",
     "神殿の再建に私財を投じた",
 )
+# Clauses of a short explanation, kana and kanji only.
+SHORT_CLAUSES = (
+    "{place}の{role}",
+    "{office}を務めた",
+    "{place}で没した",
+    "{region}の出身",
+    "{name}の友人",
+    "弟子が多い",
+    "経歴は不明",
+    "著作は断片のみ残る",
+    "改革を進めた",
+    "一時亡命した",
+    "戦争に勝利した",
+    "民会で演説した",
+)
 RARE_OFFICE = "天文観測総監"
 RARE_PHRASE = "琥珀の碑文"
 RARE_PLACE = "ヒュペルボレア"
-MARKER_TEXT = (RARE_OFFICE, RARE_PHRASE, RARE_PLACE, "はこの人物が残したとされる")
+MARKER_TEXT = (RARE_OFFICE, RARE_PHRASE, RARE_PLACE, "はこの人物が残したとされる", "を残した")
 
 
 def check_canonical():
@@ -84,7 +102,7 @@ def check_canonical():
     are the ones that Windows would write and every decoder reads them alike."""
     constants = [FILES.values(), [KANA, GREEK_CONSONANTS, GREEK_VOWELS, "ー", "ッ", "、。『』,・"],
                  NAME_ENDINGS, GREEK_ENDINGS, EPITHETS, PLACES, REGIONS, KIN, ROLES, OFFICES,
-                 TITLES, AUTHORS, SOURCE_WORKS, CLAUSES, MARKER_TEXT, ["前年頃不詳"]]
+                 TITLES, AUTHORS, SOURCE_WORKS, CLAUSES, SHORT_CLAUSES, MARKER_TEXT, ["前年頃不詳"]]
     for character in sorted({c for group in constants for text in group for c in text}):
         encoded = character.encode("cp932")
         # NEC row 13 (0x87) and both IBM extension blocks hold the characters with two forms.
@@ -100,10 +118,10 @@ class PersonMaker:
         # Other persons that explanations and kinship name.
         self.references = [self.katakana_name(KANA) for _ in range(50)]
 
-    def katakana_name(self, initials):
+    def katakana_name(self, initials, longest=12):
         rng = self.rng
         while True:
-            length = rng.randint(4, 12)
+            length = rng.randint(4, longest)
             ending = rng.choice(NAME_ENDINGS)
             name = rng.choice(initials)
             while len(name) < length - len(ending):
@@ -117,16 +135,16 @@ class PersonMaker:
                 self.used_names.add(name)
                 return name
 
-    def greek_name(self):
+    def greek_name(self, syllables=4):
         rng = self.rng
         letters = "".join(rng.choice(GREEK_CONSONANTS) + rng.choice(GREEK_VOWELS)
-                          for _ in range(rng.randint(1, 4)))
+                          for _ in range(rng.randint(1, syllables)))
         return letters + rng.choice(GREEK_ENDINGS)
 
-    def latin_word(self):
+    def latin_word(self, syllables=3):
         rng = self.rng
         word = "".join(rng.choice(LATIN_CONSONANTS) + rng.choice(LATIN_VOWELS)
-                       for _ in range(rng.randint(1, 3)))
+                       for _ in range(rng.randint(1, syllables)))
         return (word + rng.choice(LATIN_ENDINGS)).capitalize()
 
     def year_pair(self):
@@ -190,6 +208,47 @@ class PersonMaker:
         ]
         return fields
 
+    def short_explanation(self, phrase=None):
+        rng = self.rng
+        clauses = [clause.format(
+            place=rng.choice(PLACES), region=rng.choice(REGIONS), role=rng.choice(ROLES),
+            office=rng.choice(OFFICES), name=rng.choice(self.references))
+            for clause in rng.sample(SHORT_CLAUSES, rng.randint(1, 2))]
+        if phrase:
+            clauses.append(f"{phrase}を残した")
+        joint = "," if rng.random() < 0.2 else "、"
+        return joint.join(clauses) + "。"
+
+    def short_row(self, initials, office=None, phrase=None, place=None):
+        """About 86 bytes, mostly two-byte: most items empty or a word or two."""
+        rng = self.rng
+        name = self.katakana_name(initials, longest=7)
+        offices = [rng.choice(OFFICES)] if rng.random() < 0.4 else []
+        if office:
+            offices = [office]
+        birth, death = self.year_pair() if rng.random() < 0.4 else ("", "")
+        fields = [
+            name,
+            self.greek_name(syllables=2) if rng.random() < 0.3 else "",
+            self.latin_word(syllables=2) if rng.random() < 0.3 else "",
+            rng.choice(EPITHETS) if rng.random() < 0.15 else "",
+            birth,
+            death,
+            place or (rng.choice(PLACES) if rng.random() < 0.7 else ""),
+            rng.choice(REGIONS) if rng.random() < 0.2 else "",
+            rng.choice(self.references) + rng.choice(KIN) if rng.random() < 0.1 else "",
+            rng.choice(ROLES) if rng.random() < 0.6 else "",
+            *(offices + ["", "", ""])[:3],
+            self.short_explanation(phrase),
+            f"『{rng.choice(TITLES)}』" if rng.random() < 0.1 else "",
+            rng.choice(AUTHORS) if rng.random() < 0.2 else "",
+            self.latin_word(syllables=2).lower() if rng.random() < 0.3 else "",
+        ]
+        return fields
+
+
+SHAPES = {"long": PersonMaker.row, "short": PersonMaker.short_row}
+
 
 def encode_row(fields):
     items = [f'"{f}"' if "," in f else f for f in fields]
@@ -206,6 +265,8 @@ def main():
     parser.add_argument("--rows", type=int, default=100_000, help="rows of ao.csv and ks.csv")
     parser.add_argument("--small-rows", type=int, default=1000, help="rows of the other files")
     parser.add_argument("--seed", default="taldoreth")
+    parser.add_argument("--shape", choices=SHAPES, default="long",
+                        help="long rows with Latin filler, or short, mostly two-byte rows")
     parser.add_argument("--version", action="version", version=str(GENERATOR_VERSION))
     args = parser.parse_args()
     if args.rows < 10 or args.small_rows < 1:
@@ -218,6 +279,7 @@ def main():
     for file_name, initials in FILES.items():
         rng = random.Random(f"{args.seed}:{file_name}")
         maker = PersonMaker(rng, used_names)
+        make_row = SHAPES[args.shape]
         rows = args.rows if file_name in BIG_FILES else args.small_rows
         # The phrase lies in a few rows spread over both big files, the end of ks.csv included.
         phrase_rows = {plant(rows, f) for f in (0.2, 0.5, 1.0)} if file_name in BIG_FILES else set()
@@ -225,9 +287,9 @@ def main():
         with open(args.outdir / file_name, "wb") as out:
             for index in range(rows):
                 last_ks = file_name == "ks.csv" and index == rows - 1
-                fields = maker.row(initials, office=RARE_OFFICE if last_ks else None,
-                                   phrase=RARE_PHRASE if index in phrase_rows else None,
-                                   place=RARE_PLACE if index in place_rows else None)
+                fields = make_row(maker, initials, office=RARE_OFFICE if last_ks else None,
+                                  phrase=RARE_PHRASE if index in phrase_rows else None,
+                                  place=RARE_PLACE if index in place_rows else None)
                 if last_ks:
                     markers["office_hit"] = fields[0]
                 if file_name == "ao.csv" and index == min(500, rows - 1):

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, if any are missing.
+# Extra package names given as arguments are installed too (bench/run adds what it compares to).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     xvfb xauth imagemagick python3
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-noto-cjk
     dpkg-dev file desktop-file-utils appstream
+    "$@"
 )
 
 missing=()
