@@ -83,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (field >= std::size_t(shape.itemCount))
                 FUZZ_CHECK(spans[field].length() == 0 && !spans[field].quoted());
             checkText(spans[field], person.fields[field]);
+            // The table splits its rows by a shorter way than the full parse, to the same items.
+            FUZZ_CHECK(person.fields[field] == decodeItem(bytes, spans[field]));
         }
     }
     FUZZ_CHECK(shadow.atEnd());

@@ -3,6 +3,7 @@
 #include "bytefinder.h"
 #include "cp932.h"
 #include "regularfile.h"
+#include "rowend.h"
 #include "rowitems.h"
 
 #include <QFile>
@@ -125,27 +126,31 @@ RowSpans DataFile::nextRow(RowShape *shape)
     }
 }
 
-RowItems DataFile::nextRowItems()
+void DataFile::nextRowItems(RowItems &row)
 {
     while (true) {
         m_needsMore = false;
         skipEmptyLines();
         const qsizetype begin = m_position;
         const qsizetype lineEnd = lineEndFrom(begin);
-        if (!m_needsMore && lineEnd < m_bytes->size() && !quoteBefore(lineEnd)) {
-            m_rowBegin = begin;
-            m_position = lineEnd + 1;
-            ++m_line;
-            const bool crBeforeLf = lineEnd > begin && m_bytes->constData()[lineEnd - 1] == '\r';
-            return RowItems::plain(begin, crBeforeLf ? lineEnd - 1 : lineEnd);
-        }
-        // A line that reaches the end of the bytes read may go on in the next block.
-        if (m_needsMore || (lineEnd == m_bytes->size() && m_file)) {
+        // The common row is one line without quotes; any other is followed quote by quote.
+        const bool plain = !m_needsMore && lineEnd < m_bytes->size() && !quoteBefore(lineEnd);
+        std::optional<qsizetype> end;
+        if (plain)
+            end = lineEnd + 1;
+        else if (!m_needsMore)
+            end = endOfRowWithQuotes(*m_bytes, begin, m_file != nullptr);
+        // A row that reaches the end of the bytes read may go on in the next block.
+        if (!end) {
             readMore();
             continue;
         }
-        // A row with quotes may run over several lines: it takes the full parse.
-        return RowItems::split(nextRow());
+        row.reset(*m_bytes, begin, lineEnd, *end, !plain && quoteBefore(*end));
+        m_rowBegin = begin;
+        m_position = *end;
+        const char *data = m_bytes->constData();
+        m_line += plain ? 1 : std::count(data + begin, data + *end, '\n');
+        return;
     }
 }
 

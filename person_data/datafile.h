@@ -96,8 +96,9 @@ public:
     bool atEnd();
     // Reads the next row; the items it lacks stay empty.
     RowSpans nextRow(RowShape *shape = nullptr);
-    // Reads the next row, finding only where it ends: its items are split when asked for.
-    RowItems nextRowItems();
+    // Reads the next row into `row`, finding only where it ends: its items are split when
+    // asked for.
+    void nextRowItems(RowItems &row);
     // Whether the bytes of the row read last, line end included, may hold the needle. It says
     // "maybe" for no row that holds it. Asked of row after row, it searches once for each
     // place where the needle stands, not once for each row.

@@ -10,9 +10,10 @@
 
 namespace taldoreth {
 
-// A quick look at a field's raw bytes before it is decoded: a field whose bytes do not hold
-// the needle's bytes cannot hold the needle as text, so most rows of a search are passed over
-// without decoding. It only ever says "maybe": the decoded text still decides.
+// A quick look at raw bytes before they are decoded: a field, or a whole row, whose bytes do
+// not hold the needle's bytes cannot hold the needle as text, so most rows of a search are
+// passed over without splitting or decoding them. It only ever says "maybe": the decoded text
+// still decides.
 //
 // It stands aside (every field is a "maybe") when the needle has no single byte form: a
 // character that code page 932 writes in two ways, or cannot write at all, or a double quote,

@@ -20,10 +20,10 @@ QByteArray RecordTable::releaseBytes()
     return spare;
 }
 
-void RecordTable::storeRow(qsizetype row, RowItems items)
+RowItems &RecordTable::rowToStore(qsizetype row)
 {
     m_lastRow = row;
-    m_lastRowItems = items;
+    return m_lastRowItems;
 }
 
 QString RecordTable::text(qsizetype row, Field field) const

@@ -26,8 +26,8 @@ public:
     // holds them. The table's rows are emptied.
     QByteArray releaseBytes();
 
-    // Makes `row` the highest index and stores the row there.
-    void storeRow(qsizetype row, RowItems items);
+    // Makes `row` the highest index; the row read next is stored in the place returned.
+    RowItems &rowToStore(qsizetype row);
 
     qsizetype rowCount() const { return m_lastRow + 1; }
     QString text(qsizetype row, Field field) const;

@@ -5,7 +5,7 @@ namespace taldoreth {
 void readrow(DataFile &file, RecordTable &table, qsizetype &counter)
 {
     ++counter;
-    table.storeRow(counter, file.nextRowItems());
+    file.nextRowItems(table.rowToStore(counter));
 }
 
 void readPass(const QString &path, RecordTable &table, qsizetype counterStart, RowLimit rowLimit,
