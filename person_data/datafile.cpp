@@ -2,6 +2,7 @@
 
 #include "bytefinder.h"
 #include "cp932.h"
+#include "linerun.h"
 #include "regularfile.h"
 #include "rowend.h"
 #include "rowitems.h"
@@ -146,7 +147,6 @@ void DataFile::nextRowItems(RowItems &row)
             continue;
         }
         row.reset(*m_bytes, begin, lineEnd, *end, !plain && quoteBefore(*end));
-        m_rowBegin = begin;
         m_position = *end;
         const char *data = m_bytes->constData();
         m_line += plain ? 1 : std::count(data + begin, data + *end, '\n');
@@ -154,18 +154,60 @@ void DataFile::nextRowItems(RowItems &row)
     }
 }
 
-bool DataFile::lastRowMayHold(const ByteFinder &needle)
+qsizetype DataFile::skipRowsWithout(const ByteFinder &needle, qsizetype maxRows)
 {
-    // The row read last lies wholly in the bytes read, and reading a block forgets the place
-    // found, so a search of the bytes from the row's beginning is never cut short.
-    if (m_nextNeedle < m_rowBegin) {
-        const qsizetype found = needle.find(*m_bytes, m_rowBegin);
+    qsizetype skipped = 0;
+    while (skipped < maxRows) {
+        // Up to the line of the needle's next place or of the next quote, every line is a row
+        // of its own, or empty.
+        const qsizetype size = m_bytes->size();
+        const qsizetype needleAt = nextNeedle(needle);
+        const qsizetype stop = std::min({ needleAt, nextQuote(), size });
+        const LineRun run = passOverPlainLines(*m_bytes, m_position, stop, maxRows - skipped);
+        skipped += run.rows;
+        m_line += run.lines;
+        m_position = run.end; // the start of the line where `stop` stands, unless at the limit
+        if (skipped == maxRows || stop == needleAt)
+            return skipped;
+        if (stop == size) {
+            if (!readMore())
+                return skipped;
+            continue;
+        }
+        // A row with a quote may run over several lines; it is passed over whole unless the
+        // needle stands in it.
+        const std::optional<qsizetype> end = endOfRowWithQuotes(*m_bytes, m_position, m_file != nullptr);
+        if (!end) {
+            readMore();
+            continue;
+        }
+        if (needleAt < *end)
+            return skipped;
+        const char *data = m_bytes->constData();
+        m_line += std::count(data + m_position, data + *end, '\n');
+        m_position = *end;
+        ++skipped;
+    }
+    return skipped;
+}
+
+qsizetype DataFile::nextNeedle(const ByteFinder &needle)
+{
+    // The needle never holds a quote or a line end, so the bytes read hold every place of it
+    // in the whole lines read; reading a block forgets the place found.
+    if (m_nextNeedle < m_position) {
+        const qsizetype found = needle.find(*m_bytes, m_position);
         m_nextNeedle = found >= 0 ? found : std::numeric_limits<qsizetype>::max();
     }
-    return m_nextNeedle < m_position;
+    return m_nextNeedle;
 }
 
 bool DataFile::quoteBefore(qsizetype position)
+{
+    return nextQuote() < position;
+}
+
+qsizetype DataFile::nextQuote()
 {
     if (m_nextQuote < m_position) {
         const qsizetype size = m_bytes->size();
@@ -173,7 +215,7 @@ bool DataFile::quoteBefore(qsizetype position)
                                         std::size_t(size - m_position));
         m_nextQuote = quote ? static_cast<const char *>(quote) - m_bytes->constData() : size;
     }
-    return m_nextQuote < position;
+    return m_nextQuote;
 }
 
 qsizetype DataFile::lineEndLength(qsizetype position)
@@ -208,7 +250,6 @@ qsizetype DataFile::lineEndFrom(qsizetype position) const
 RowSpans DataFile::parseRow(RowShape &rowShape)
 {
     skipEmptyLines();
-    m_rowBegin = m_position;
     rowShape = RowShape { m_line, m_line, 0, false };
     m_lineEnd = lineEndFrom(m_position);
 

@@ -99,10 +99,12 @@ public:
     // Reads the next row into `row`, finding only where it ends: its items are split when
     // asked for.
     void nextRowItems(RowItems &row);
-    // Whether the bytes of the row read last, line end included, may hold the needle. It says
-    // "maybe" for no row that holds it. Asked of row after row, it searches once for each
-    // place where the needle stands, not once for each row.
-    bool lastRowMayHold(const ByteFinder &needle);
+    // Passes over the next rows whose bytes do not hold the needle, at most `maxRows` of them,
+    // without splitting or keeping them, and returns how many it passed. The next row is then
+    // one that may hold the needle, or the file is at its end. Rows without quotes are passed
+    // over by counting their line ends; the needle is searched for once for each place it
+    // stands, not once for each row.
+    qsizetype skipRowsWithout(const ByteFinder &needle, qsizetype maxRows);
 
 private:
     RowSpans parseRow(RowShape &shape);
@@ -117,17 +119,18 @@ private:
     qsizetype lineEndFrom(qsizetype position) const;
     std::optional<ItemSpan> readQuotedItem();
     bool quoteBefore(qsizetype position);
+    qsizetype nextQuote();
+    qsizetype nextNeedle(const ByteFinder &needle);
 
     std::unique_ptr<QFile> m_file; // the rest of the file; none once it is all read
     std::shared_ptr<QByteArray> m_bytes;
     qsizetype m_bytesDropped = 0; // bytes of the file before the first of m_bytes
     qsizetype m_position = 0;
-    qsizetype m_rowBegin = 0; // where the row read last begins
     qsizetype m_line = 1;
     qsizetype m_lineEnd = 0; // the next LF at or after the current item, or the end of the bytes
     qsizetype m_nextQuote = -1; // the first double quote at or after the cursor; -1: not known
-    qsizetype m_nextNeedle = -1; // the first place at or after the row read last where the
-                                 // needle may stand; -1: not known
+    qsizetype m_nextNeedle = -1; // the first place of the needle at or after the cursor; -1:
+                                 // not known
     bool m_needsMore = false;
 };
 

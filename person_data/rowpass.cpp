@@ -1,5 +1,7 @@
 #include "rowpass.h"
 
+#include <limits>
+
 namespace taldoreth {
 
 void readrow(DataFile &file, RecordTable &table, qsizetype &counter)
@@ -16,13 +18,18 @@ void readPass(const QString &path, RecordTable &table, qsizetype counterStart, R
         return;
     table.beginPass(file->sharedBytes());
     qsizetype counter = counterStart;
-    for (qsizetype rowsRead = 0; !file->atEnd() && (!rowLimit || rowsRead < *rowLimit);
-         ++rowsRead) {
+    const qsizetype maxRows = rowLimit ? *rowLimit : std::numeric_limits<qsizetype>::max();
+    for (qsizetype rowsRead = 0;; ++rowsRead) {
+        if (const ByteFinder *needle = rowFilter.finder()) {
+            const qsizetype passed = file->skipRowsWithout(*needle, maxRows - rowsRead);
+            counter += passed;
+            rowsRead += passed;
+        }
+        if (rowsRead >= maxRows || file->atEnd())
+            return;
         readrow(*file, table, counter);
-        if (const ByteFinder *needle = rowFilter.finder(); needle && !file->lastRowMayHold(*needle))
-            continue;
         if (!visit(table, counter))
-            break;
+            return;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "person_data/rowpass.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 using namespace taldoreth;
@@ -83,11 +84,12 @@ void TestRowFilter::neverPassesOverARowWhoseFieldHoldsTheNeedle_data()
 void TestRowFilter::neverPassesOverARowWhoseFieldHoldsTheNeedle()
 {
     // Files of hostile rows, read from disk in blocks so that rows and needles fall across
-    // them; every row with a field that holds the needle's bytes must be visited.
+    // them; every row with a field that holds the needle's bytes must be visited, under its
+    // own index, and no row beyond the row limit.
     QFETCH(QByteArray, needle);
     QRandomGenerator random(932);
     for (int round = 0; round < 4; ++round) {
-        const QByteArray bytes = hostileFile(random, 700'000);
+        const QByteArray bytes = hostileFile(random, 700'000) + "\r\n" + needle;
         FixtureFolder folder;
         folder.writeBytes("rows.csv", bytes);
 
@@ -103,23 +105,30 @@ void TestRowFilter::neverPassesOverARowWhoseFieldHoldsTheNeedle()
         }
         QVERIFY(holding.size() > 10);
 
-        const QString needleText = decodeCp932(needle);
-        RecordTable table;
-        QList<qsizetype> visited;
-        qsizetype rowsRead = 0;
-        readPass("rows.csv", table, -1, std::nullopt, [&](const RecordTable &, qsizetype row) {
-            visited.append(row);
-            return true;
-        }, RawFilter(needleText));
-        readPass("rows.csv", table, -1, std::nullopt, [&](const RecordTable &, qsizetype) {
-            ++rowsRead;
-            return true;
-        });
-        QCOMPARE(rowsRead, rows.size());
-        for (qsizetype row : holding)
-            QVERIFY2(visited.contains(row), qPrintable(QString::number(row)));
-        // The filter does pass over rows: otherwise it would prove nothing.
-        QVERIFY(visited.size() < rows.size());
+        for (const RowLimit limit : { RowLimit(), RowLimit(rows.size() / 2) }) {
+            const qsizetype rowsPassed = limit ? *limit : rows.size();
+            RecordTable table;
+            QSet<qsizetype> visited;
+            readPass("rows.csv", table, -1, limit, [&](const RecordTable &, qsizetype row) {
+                visited.insert(row);
+                return true;
+            }, RawFilter(decodeCp932(needle)));
+            for (qsizetype row : holding) {
+                if (row < rowsPassed)
+                    QVERIFY2(visited.contains(row), qPrintable(QString::number(row)));
+            }
+            for (qsizetype row : visited)
+                QVERIFY(row < rowsPassed);
+            // The filter does pass over rows: otherwise it would prove nothing.
+            QVERIFY(visited.size() < rowsPassed / 2);
+
+            qsizetype rowsRead = 0;
+            readPass("rows.csv", table, -1, limit, [&](const RecordTable &, qsizetype) {
+                ++rowsRead;
+                return true;
+            });
+            QCOMPARE(rowsRead, rowsPassed);
+        }
     }
 }
 
