@@ -136,20 +136,19 @@ void DataFile::nextRowItems(RowItems &row)
         const qsizetype lineEnd = lineEndFrom(begin);
         // The common row is one line without quotes; any other is followed quote by quote.
         const bool plain = !m_needsMore && lineEnd < m_bytes->size() && !quoteBefore(lineEnd);
-        std::optional<qsizetype> end;
+        std::optional<RowExtent> extent;
         if (plain)
-            end = lineEnd + 1;
+            extent = RowExtent { lineEnd + 1, 1 };
         else if (!m_needsMore)
-            end = endOfRowWithQuotes(*m_bytes, begin, m_file != nullptr);
+            extent = extentOfRow(*m_bytes, begin, m_file != nullptr);
         // A row that reaches the end of the bytes read may go on in the next block.
-        if (!end) {
+        if (!extent) {
             readMore();
             continue;
         }
-        row.reset(*m_bytes, begin, lineEnd, *end, !plain && quoteBefore(*end));
-        m_position = *end;
-        const char *data = m_bytes->constData();
-        m_line += plain ? 1 : std::count(data + begin, data + *end, '\n');
+        row.reset(*m_bytes, begin, lineEnd, extent->end, !plain && quoteBefore(extent->end));
+        m_position = extent->end;
+        m_line += extent->lineEnds;
         return;
     }
 }
@@ -176,16 +175,15 @@ qsizetype DataFile::skipRowsWithout(const ByteFinder &needle, qsizetype maxRows)
         }
         // A row with a quote may run over several lines; it is passed over whole unless the
         // needle stands in it.
-        const std::optional<qsizetype> end = endOfRowWithQuotes(*m_bytes, m_position, m_file != nullptr);
-        if (!end) {
+        const std::optional<RowExtent> extent = extentOfRow(*m_bytes, m_position, m_file != nullptr);
+        if (!extent) {
             readMore();
             continue;
         }
-        if (needleAt < *end)
+        if (needleAt < extent->end)
             return skipped;
-        const char *data = m_bytes->constData();
-        m_line += std::count(data + m_position, data + *end, '\n');
-        m_position = *end;
+        m_line += extent->lineEnds;
+        m_position = extent->end;
         ++skipped;
     }
     return skipped;

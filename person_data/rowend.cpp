@@ -1,45 +1,45 @@
 #include "rowend.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace taldoreth {
 namespace {
 
-// A cursor over the bytes that knows whether a position past their end is the file's end or
-// only the end of what was read so far.
+// A walk over one row's quotes. Positions past the end of the bytes are either the file's end
+// or only the end of what was read so far, which `m_more` tells.
 class QuoteWalk
 {
 public:
-    QuoteWalk(QByteArrayView bytes, bool moreMayFollow) : m_bytes(bytes), m_more(moreMayFollow) { }
-
-    // The row's end from an item start; nothing when more bytes are needed.
-    std::optional<qsizetype> rowEndFrom(qsizetype itemStart) const
+    QuoteWalk(QByteArrayView bytes, qsizetype begin, bool moreMayFollow)
+        : m_bytes(bytes), m_begin(begin), m_more(moreMayFollow)
     {
-        qsizetype position = itemStart;
+    }
+
+    std::optional<RowExtent> extent() const
+    {
+        qsizetype position = m_begin; // in unquoted bytes
+        qsizetype lineEnd = find('\n', position);
+        qsizetype lineEnds = 0;
         while (true) {
-            if (at(position) == '"') {
-                const std::optional<qsizetype> closed = afterClosingQuote(position);
-                if (!closed)
-                    return std::nullopt;
-                if (*closed >= 0) {
-                    position = *closed;
-                    if (at(position) == ',') {
-                        ++position;
-                        continue;
-                    }
-                    return pastLineEnd(position);
-                }
-                // Not closed as it must be: the quote is an ordinary byte of an unquoted item.
-            }
-            const qsizetype lineEnd = find('\n', position);
-            const qsizetype comma = find(',', position, lineEnd);
-            if (comma < lineEnd) {
-                position = comma + 1;
-                continue;
-            }
-            if (lineEnd == m_bytes.size() && m_more)
+            const qsizetype quote = find('"', position, lineEnd);
+            if (quote == lineEnd)
+                return rowEndingAt(lineEnd, lineEnds);
+            position = quote + 1;
+            if (quote != m_begin && m_bytes[quote - 1] != ',')
+                continue; // a quote inside an unquoted item is an ordinary byte
+            const std::optional<qsizetype> after = afterClosingQuote(quote);
+            if (!after)
                 return std::nullopt;
-            return pastLineEnd(lineEnd);
+            if (*after < 0)
+                continue; // not closed as it must be: an ordinary byte of an unquoted item
+            if (*after > lineEnd) { // the quoted item holds line ends
+                lineEnds += std::count(m_bytes.data() + lineEnd, m_bytes.data() + *after, '\n');
+                lineEnd = find('\n', *after);
+            }
+            if (at(*after) != ',')
+                return rowEndingAt(*after, lineEnds);
+            position = *after + 1;
         }
     }
 
@@ -50,6 +50,7 @@ private:
         return position < m_bytes.size() ? static_cast<unsigned char>(m_bytes[position]) : -1;
     }
 
+    // The first `byte` in [from, to), or `to`; `to` defaults to the end of the bytes.
     qsizetype find(char byte, qsizetype from, qsizetype to = -1) const
     {
         const qsizetype end = to < 0 ? m_bytes.size() : to;
@@ -88,32 +89,28 @@ private:
         }
     }
 
-    // Just past the line end at `position` (LF or CR LF), or `position` at the end of the file.
-    std::optional<qsizetype> pastLineEnd(qsizetype position) const
+    // The row ends with the line end at `position` (LF or CR LF), or with the file there.
+    std::optional<RowExtent> rowEndingAt(qsizetype position, qsizetype lineEnds) const
     {
         if (at(position) == '\n')
-            return position + 1;
-        if (at(position) == '\r') {
-            if (position + 1 == m_bytes.size() && m_more)
-                return std::nullopt;
-            if (at(position + 1) == '\n')
-                return position + 2;
-        }
-        if (position == m_bytes.size() && m_more)
+            return RowExtent { position + 1, lineEnds + 1 };
+        if (at(position) == '\r' && at(position + 1) == '\n')
+            return RowExtent { position + 2, lineEnds + 1 };
+        if (m_more && position == m_bytes.size())
             return std::nullopt;
-        return position;
+        return RowExtent { position, lineEnds };
     }
 
     QByteArrayView m_bytes;
+    qsizetype m_begin;
     bool m_more;
 };
 
 } // namespace
 
-std::optional<qsizetype> endOfRowWithQuotes(QByteArrayView bytes, qsizetype begin,
-                                            bool moreMayFollow)
+std::optional<RowExtent> extentOfRow(QByteArrayView bytes, qsizetype begin, bool moreMayFollow)
 {
-    return QuoteWalk(bytes, moreMayFollow).rowEndFrom(begin);
+    return QuoteWalk(bytes, begin, moreMayFollow).extent();
 }
 
 } // namespace taldoreth

@@ -6,14 +6,20 @@
 
 namespace taldoreth {
 
-// Where a row that holds double quotes ends, found by following its quotes alone: the commas
-// of its unquoted items are looked for only where a quote may open an item. It follows the
-// item syntax of DataFile exactly and splits nothing.
+// Where a row ends, and how many line ends it holds.
+struct RowExtent
+{
+    qsizetype end = 0; // just past the row's last line end, or the end of the file
+    qsizetype lineEnds = 0;
+};
+
+// Finds where a row that may hold double quotes ends by following its quotes alone: the bytes
+// between two quotes are unquoted items, whatever commas they hold, and a quote opens an item
+// only right after a comma or at the row's beginning. It follows the item syntax of DataFile
+// exactly and splits nothing.
 //
-// `begin` is where the row begins. Returns the position just past the row's last line end, or
-// the end of `bytes` for a row that the end of the file ends. Returns nothing when the bytes
-// end before the row does and `moreMayFollow`: the row must be looked at again with more bytes.
-std::optional<qsizetype> endOfRowWithQuotes(QByteArrayView bytes, qsizetype begin,
-                                            bool moreMayFollow);
+// `begin` is where the row begins. Returns nothing when the bytes end before the row does and
+// `moreMayFollow`: the row must be looked at again with more bytes.
+std::optional<RowExtent> extentOfRow(QByteArrayView bytes, qsizetype begin, bool moreMayFollow);
 
 } // namespace taldoreth

@@ -4,6 +4,7 @@
 #include "person_data/datafile.h"
 #include "person_data/rawfilter.h"
 #include "person_data/recordtable.h"
+#include "person_data/rowitems.h"
 #include "person_data/rowpass.h"
 
 #include <QRandomGenerator>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void findsWhatIndexOfFinds();
     void neverPassesOverARowWhoseFieldHoldsTheNeedle_data();
     void neverPassesOverARowWhoseFieldHoldsTheNeedle();
+    void shortcutsKeepRowsAndLinesCounted();
 };
 
 void TestRowFilter::findsWhatIndexOfFinds()
@@ -129,6 +131,51 @@ void TestRowFilter::neverPassesOverARowWhoseFieldHoldsTheNeedle()
             });
             QCOMPARE(rowsRead, rowsPassed);
         }
+    }
+}
+
+void TestRowFilter::shortcutsKeepRowsAndLinesCounted()
+{
+    // Rows read in full, split on demand and passed over, in random turns: each row read in
+    // full must be the row, and begin on the line, that a reading in full of every row finds.
+    QRandomGenerator random(31);
+    const ByteFinder needle(*encodeCp932("政"));
+    for (int round = 0; round < 4; ++round) {
+        const QByteArray bytes = hostileFile(random, 600'000);
+        FixtureFolder folder;
+        folder.writeBytes("rows.csv", bytes);
+
+        QList<qsizetype> firstLines;
+        QList<QByteArrayList> rows = rawFields(bytes);
+        DataFile reference(bytes);
+        while (!reference.atEnd()) {
+            RowShape shape;
+            reference.nextRow(&shape);
+            firstLines.append(shape.firstLine);
+        }
+
+        std::optional<DataFile> file = DataFile::open("rows.csv");
+        RowItems items;
+        qsizetype row = 0;
+        int fullReads = 0;
+        while (!file->atEnd()) {
+            switch (random.bounded(3)) {
+            case 0: {
+                RowShape shape;
+                const RowSpans spans = file->nextRow(&shape);
+                QCOMPARE(shape.firstLine, firstLines.at(row));
+                QCOMPARE(QByteArray(file->bytes().sliced(spans[0].offset(), spans[0].length())),
+                         rows.at(row).at(0));
+                ++row;
+                ++fullReads;
+                break;
+            }
+            case 1: file->nextRowItems(items); ++row; break;
+            case 2: row += file->skipRowsWithout(needle, random.bounded(1, 50)); break;
+            }
+        }
+        QCOMPARE(row, rows.size());
+        QVERIFY(fullReads > 100);
     }
 }
 
