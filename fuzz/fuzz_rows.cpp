@@ -1,7 +1,9 @@
-// Arbitrary bytes as a data file: every row is read into a record table and every item decoded.
+// Arbitrary bytes as a data file: every row is read into a record table and every item decoded,
+// then read again with rows passed over in turns, as a search does.
 
 #include "check.h"
 
+#include "person_data/bytefinder.h"
 #include "person_data/datafile.h"
 #include "person_data/recordtable.h"
 #include "person_data/rowpass.h"
@@ -10,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 using namespace taldoreth;
 
@@ -42,6 +45,35 @@ void checkText(ItemSpan span, const QString &text)
     FUZZ_CHECK(text.isEmpty() == (span.length() == 0));
 }
 
+// Passes over rows in turns with reading them: no row whose items hold the needle is passed
+// over, and every row read begins on the line where the full reading found it.
+void checkPassingOver(const QByteArray &bytes, const std::vector<RowShape> &shapes,
+                      const std::vector<RowSpans> &rows)
+{
+    if (bytes.size() < 2)
+        return;
+    // The needle is the input's first bytes; their second byte chooses the turns.
+    const QByteArray needleBytes = bytes.first(1 + (bytes[1] & 1));
+    const ByteFinder needle(needleBytes);
+    DataFile file(bytes);
+    std::size_t row = 0;
+    for (unsigned turn = static_cast<unsigned char>(bytes[1]); !file.atEnd(); turn = turn * 5 + 1) {
+        const qsizetype passed = file.skipRowsWithout(needle, 1 + turn % 4);
+        for (std::size_t end = row + std::size_t(passed); row < end; ++row) {
+            FUZZ_CHECK(row < rows.size());
+            for (const ItemSpan &span : rows[row])
+                FUZZ_CHECK(!QByteArrayView(bytes).sliced(span.offset(), span.length()).contains(needleBytes));
+        }
+        if (file.atEnd())
+            break;
+        RowShape shape;
+        file.nextRow(&shape);
+        FUZZ_CHECK(row < shapes.size() && shape.firstLine == shapes[row].firstLine);
+        ++row;
+    }
+    FUZZ_CHECK(row == rows.size());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -58,12 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     qsizetype lastLine = 0;
     qsizetype newlinesBeforeRow = 0;
     qsizetype counted = 0;
+    std::vector<RowShape> shapes;
+    std::vector<RowSpans> rows;
 
     while (!file.atEnd()) {
         FUZZ_CHECK(!shadow.atEnd());
         readrow(file, table, counter);
         RowShape shape;
         const RowSpans spans = shadow.nextRow(&shape);
+        shapes.push_back(shape);
+        rows.push_back(spans);
         FUZZ_CHECK(counter < qsizetype(size)); // every row takes at least one byte
 
         FUZZ_CHECK(shape.itemCount >= 1);
@@ -89,5 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     FUZZ_CHECK(shadow.atEnd());
     FUZZ_CHECK(table.rowCount() == counter + 1);
+    checkPassingOver(bytes, shapes, rows);
     return 0;
 }

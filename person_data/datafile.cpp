@@ -191,8 +191,9 @@ qsizetype DataFile::skipRowsWithout(const ByteFinder &needle, qsizetype maxRows)
 
 qsizetype DataFile::nextNeedle(const ByteFinder &needle)
 {
-    // The needle never holds a quote or a line end, so the bytes read hold every place of it
-    // in the whole lines read; reading a block forgets the place found.
+    // A place of the needle that runs on past the bytes read lies in no item of the whole
+    // lines before it: such an item would hold a line end, which only a quoted item does, and
+    // its quote stops the pass first. Reading a block forgets the place found.
     if (m_nextNeedle < m_position) {
         const qsizetype found = needle.find(*m_bytes, m_position);
         m_nextNeedle = found >= 0 ? found : std::numeric_limits<qsizetype>::max();
