@@ -152,7 +152,7 @@ void Form1::Command12Click()
     SearchOutcome outcome = runSearch(m_kop, m_controls.kensaku->text(), m_table);
     if (outcome.fname)
         m_fname = *outcome.fname;
-    m_controls.list2Names->setNames(outcome.names);
+    m_controls.list2Names->setNames(NameList(outcome.names));
     if (outcome.message)
         showMessage(*outcome.message);
 }

@@ -2,7 +2,7 @@
 
 namespace taldoreth {
 
-void NameListModel::setNames(QStringList names)
+void NameListModel::setNames(NameList names)
 {
     beginResetModel();
     m_names = std::move(names);
@@ -22,9 +22,9 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_names.size())
         return {};
     if (role == Qt::DisplayRole)
-        return m_names.at(index.row()).left(longestShownName);
+        return m_names.at(index.row()).left(longestShownName).toString();
     if (role == fullNameRole)
-        return m_names.at(index.row());
+        return m_names.at(index.row()).toString();
     return {};
 }
 
