@@ -119,10 +119,10 @@ void Form1::kanaButtonClicked(const KanaGroup &group)
     m_controls.list1->setEnabled(true);
     m_controls.list1->show();
     m_controls.list2->hide();
-    m_controls.list1Names->setNames({});
+    NameList spare = m_controls.list1Names->takeNames();
     clearPortrait();
     m_fname = group.fileName;
-    m_controls.list1Names->setNames(loadlist(m_fname, m_table, group.listedRows));
+    m_controls.list1Names->setNames(loadlist(m_fname, m_table, group.listedRows, std::move(spare)));
     tclear();
 }
 

@@ -1,5 +1,7 @@
 #include "namelistmodel.h"
 
+#include <utility>
+
 namespace taldoreth {
 
 void NameListModel::setNames(NameList names)
@@ -7,6 +9,14 @@ void NameListModel::setNames(NameList names)
     beginResetModel();
     m_names = std::move(names);
     endResetModel();
+}
+
+NameList NameListModel::takeNames()
+{
+    beginResetModel();
+    NameList names = std::exchange(m_names, {});
+    endResetModel();
+    return names;
 }
 
 int NameListModel::rowCount(const QModelIndex &parent) const

@@ -2,13 +2,16 @@
 
 #include "rowpass.h"
 
+#include <utility>
+
 namespace taldoreth {
 
-NameList loadlist(const QString &fname, RecordTable &table, RowLimit listedRows)
+NameList loadlist(const QString &fname, RecordTable &table, RowLimit listedRows, NameList spare)
 {
     // One row beyond the limit is read, and it empties the list.
     const RowLimit rowLimit = listedRows ? RowLimit(*listedRows + 1) : std::nullopt;
-    NameList names;
+    NameList names = std::move(spare);
+    names.clear();
     qsizetype rowsRead = 0;
     readPass(fname, table, -1, rowLimit, [&](const RecordTable &rows, qsizetype row) {
         ++rowsRead;

@@ -21,7 +21,8 @@ QStringView NameList::at(qsizetype index) const
 
 void NameList::clear()
 {
-    m_text.clear();
+    // Unlike QString::clear(), truncating keeps the buffer.
+    m_text.truncate(0);
     m_ends.clear();
 }
 

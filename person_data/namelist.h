@@ -27,6 +27,7 @@ public:
     bool isEmpty() const { return m_ends.isEmpty(); }
     // Valid until the list is changed.
     QStringView at(qsizetype index) const;
+    // Empties the list; its memory is kept for the names appended next.
     void clear();
 
     QStringList toStringList() const;

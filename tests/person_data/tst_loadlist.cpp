@@ -62,6 +62,10 @@ void TestLoadlist::names()
     QCOMPARE(loadlist("ao.csv", table, std::nullopt).toStringList(), expected);
     QCOMPARE(loadlist("ao.csv", table, groupOfFile(u"tn.csv")->listedRows).toStringList(),
              expected);
+    // The names of a spare list go; only its memory is used.
+    QCOMPARE(loadlist("ao.csv", table, std::nullopt, NameList(QStringList { "ス", "ペア", "" }))
+                     .toStringList(),
+             expected);
 }
 
 void TestLoadlist::rowLimits_data()
