@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #ifdef TALDORETH_BENCH_ICU
 #include "tools/cp932table/icucp932.h"
 #endif
@@ -57,9 +59,12 @@ void timePasses(benchmark::State &state, qint64 bytesPerPass, const Pass &pass)
 void loadlistOfAo(benchmark::State &state)
 {
     RecordTable table;
+    // Each pass hands in the list of the pass before, as a kana button hands in the list shown.
+    NameList names;
     timePasses(state, bench::fileSize(QStringLiteral("ao.csv")), [&]() -> const char * {
-        benchmark::DoNotOptimize(
-            loadlist(QStringLiteral("ao.csv"), table, kanaGroups().front().listedRows));
+        names = loadlist(
+            QStringLiteral("ao.csv"), table, kanaGroups().front().listedRows, std::move(names));
+        benchmark::DoNotOptimize(names);
         return nullptr;
     });
 }

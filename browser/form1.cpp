@@ -119,10 +119,10 @@ void Form1::kanaButtonClicked(const KanaGroup &group)
     m_controls.list1->setEnabled(true);
     m_controls.list1->show();
     m_controls.list2->hide();
-    m_controls.list1Names->setNames({});
+    NameList spare = m_controls.list1Names->takeNames();
     clearPortrait();
     m_fname = group.fileName;
-    m_controls.list1Names->setNames(loadlist(m_fname, m_table, group.listedRows));
+    m_controls.list1Names->setNames(loadlist(m_fname, m_table, group.listedRows, std::move(spare)));
     tclear();
 }
 
@@ -152,7 +152,7 @@ void Form1::Command12Click()
     SearchOutcome outcome = runSearch(m_kop, m_controls.kensaku->text(), m_table);
     if (outcome.fname)
         m_fname = *outcome.fname;
-    m_controls.list2Names->setNames(outcome.names);
+    m_controls.list2Names->setNames(NameList(outcome.names));
     if (outcome.message)
         showMessage(*outcome.message);
 }

@@ -1,12 +1,22 @@
 #include "namelistmodel.h"
 
+#include <utility>
+
 namespace taldoreth {
 
-void NameListModel::setNames(QStringList names)
+void NameListModel::setNames(NameList names)
 {
     beginResetModel();
     m_names = std::move(names);
     endResetModel();
+}
+
+NameList NameListModel::takeNames()
+{
+    beginResetModel();
+    NameList names = std::exchange(m_names, {});
+    endResetModel();
+    return names;
 }
 
 int NameListModel::rowCount(const QModelIndex &parent) const
@@ -22,9 +32,9 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_names.size())
         return {};
     if (role == Qt::DisplayRole)
-        return m_names.at(index.row()).left(longestShownName);
+        return m_names.at(index.row()).left(longestShownName).toString();
     if (role == fullNameRole)
-        return m_names.at(index.row());
+        return m_names.at(index.row()).toString();
     return {};
 }
 

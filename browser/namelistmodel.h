@@ -1,7 +1,8 @@
 #pragma once
 
+#include "person_data/namelist.h"
+
 #include <QAbstractListModel>
-#include <QStringList>
 
 namespace taldoreth {
 
@@ -16,13 +17,15 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setNames(QStringList names);
+    void setNames(NameList names);
+    // Empties the list and hands over its names, for their memory to be used again.
+    NameList takeNames();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    QStringList m_names;
+    NameList m_names;
 };
 
 } // namespace taldoreth

@@ -30,17 +30,20 @@ void describeCp932Refusal(const QString &text, qsizetype position, Cp932EncodeEr
                             : char32_t(text.at(position).unicode());
 }
 
-QString decodeCp932(QByteArrayView bytes)
+void appendCp932(QByteArrayView bytes, QString &text)
 {
     // Code page 932 maps every byte below 0x80 to the same code point, and such bytes are
     // never part of a two-byte character's lead, so plain ASCII needs no tables.
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
+    if (isAscii(bytes)) {
+        text.append(QLatin1StringView(bytes));
+        return;
+    }
 
     // Each byte yields at most one UTF-16 unit.
-    QString text(bytes.size(), Qt::Uninitialized);
+    const qsizetype oldSize = text.size();
+    text.resize(oldSize + bytes.size());
     QChar *const start = text.data();
-    QChar *out = start;
+    QChar *out = start + oldSize;
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *const end = in + bytes.size();
     while (in != end) {
@@ -62,6 +65,14 @@ QString decodeCp932(QByteArrayView bytes)
         }
     }
     text.truncate(out - start);
+}
+
+QString decodeCp932(QByteArrayView bytes)
+{
+    QString text;
+    // Room for the longest result, so that appending allocates once and no more than it needs.
+    text.reserve(bytes.size());
+    appendCp932(bytes, text);
     return text;
 }
 

@@ -12,6 +12,8 @@ namespace taldoreth {
 // Text in the data files is Windows code page 932 (Windows-31J). Bytes that are not valid
 // in that code page become U+FFFD; decoding never fails.
 QString decodeCp932(QByteArrayView bytes);
+// Decodes as decodeCp932 does, appending to `text`: many short texts can share one buffer.
+void appendCp932(QByteArrayView bytes, QString &text);
 
 // Where encoding stops: the first character that code page 932 cannot hold.
 struct Cp932EncodeError

@@ -328,19 +328,31 @@ std::optional<ItemSpan> DataFile::readQuotedItem()
     return std::nullopt;
 }
 
-QString decodeItem(QByteArrayView fileBytes, ItemSpan span)
+void appendDecodedItem(QByteArrayView fileBytes, ItemSpan span, QString &text)
 {
     const QByteArrayView raw = fileBytes.sliced(span.offset(), span.length());
-    if (!span.quoted() || !raw.contains('"'))
-        return decodeCp932(raw);
-    QByteArray unquoted;
-    unquoted.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        unquoted.append(raw[i]);
-        if (raw[i] == '"')
-            ++i; // skip the second quote of a doubled pair
+    if (!span.quoted()) {
+        appendCp932(raw, text);
+        return;
     }
-    return decodeCp932(unquoted);
+    // A quote is one byte in code page 932 and never part of a two-byte character, so the runs
+    // between doubled quotes decode on their own; each run keeps the first quote of its pair.
+    qsizetype runStart = 0;
+    for (qsizetype quote = raw.indexOf('"'); quote >= 0; quote = raw.indexOf('"', runStart)) {
+        appendCp932(raw.sliced(runStart, quote + 1 - runStart), text);
+        runStart = quote + 2; // past the second quote of the pair
+    }
+    if (runStart < raw.size())
+        appendCp932(raw.sliced(runStart), text);
+}
+
+QString decodeItem(QByteArrayView fileBytes, ItemSpan span)
+{
+    QString text;
+    // Room for the longest text, so that appending allocates once and no more than it needs.
+    text.reserve(span.length());
+    appendDecodedItem(fileBytes, span, text);
+    return text;
 }
 
 } // namespace taldoreth

@@ -136,5 +136,7 @@ private:
 
 // The text of an item: quotes undoubled, then decoded from code page 932.
 QString decodeItem(QByteArrayView fileBytes, ItemSpan span);
+// Appends the text of an item to `text`, as decodeItem gives it.
+void appendDecodedItem(QByteArrayView fileBytes, ItemSpan span, QString &text);
 
 } // namespace taldoreth

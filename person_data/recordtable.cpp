@@ -33,6 +33,13 @@ QString RecordTable::text(qsizetype row, Field field) const
     return decodeItem(*m_fileBytes, m_lastRowItems.item(*m_fileBytes, field));
 }
 
+void RecordTable::appendText(qsizetype row, Field field, QString &text) const
+{
+    if (row != m_lastRow)
+        return;
+    appendDecodedItem(*m_fileBytes, m_lastRowItems.item(*m_fileBytes, field), text);
+}
+
 QByteArrayView RecordTable::raw(qsizetype row, Field field) const
 {
     if (row != m_lastRow)

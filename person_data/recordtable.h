@@ -31,6 +31,8 @@ public:
 
     qsizetype rowCount() const { return m_lastRow + 1; }
     QString text(qsizetype row, Field field) const;
+    // Appends what text() gives to `text`, for a reader that gathers many items in one buffer.
+    void appendText(qsizetype row, Field field, QString &text) const;
     // The item as the file holds it: not decoded, and doubled quotes still doubled.
     QByteArrayView raw(qsizetype row, Field field) const;
     PersonRecord record(qsizetype row) const;

@@ -67,7 +67,8 @@ Run start(const QStringList &arguments, const QString &workingDirectory, const Q
 QStringList sampleNamesOfGroupA()
 {
     taldoreth::RecordTable table;
-    return taldoreth::loadlist(QStringLiteral(TALDORETH_SAMPLE_DIR "/ao.csv"), table, std::nullopt);
+    return taldoreth::loadlist(QStringLiteral(TALDORETH_SAMPLE_DIR "/ao.csv"), table, std::nullopt)
+            .toStringList();
 }
 
 // The program's own lines on standard error; the platform may add warnings of its own.

@@ -69,6 +69,12 @@ void TestCp932::decodes()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(decodeCp932(bytes), text);
+    // Appending decodes alike after text already there, ASCII or not, shared or not.
+    for (const QString &before : { QString(), QStringLiteral("ab"), QString(u'前') }) {
+        QString appended = before;
+        appendCp932(bytes, appended);
+        QCOMPARE(appended, before + text);
+    }
 }
 
 void TestCp932::asciiShortcutAgreesWithConverter()

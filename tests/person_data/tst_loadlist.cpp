@@ -42,6 +42,11 @@ void TestLoadlist::names_data()
             << encodeRow(person("ア")) + QByteArray("\x83\x43,x,y") << QStringList { "ア", "イ" };
     QTest::newRow("truncated last row without a name is left out")
             << encodeRow(person("ア")) + QByteArray(",x") << QStringList { "ア" };
+    QTest::newRow("a quoted name loses its doubled quotes")
+            << encodeRow(person("ア\"イ\", ウ")) + encodeRow(person("エ"))
+            << QStringList { "ア\"イ\", ウ", "エ" };
+    QTest::newRow("a quoted empty name is left out")
+            << QByteArray("\"\",x\r\n") + encodeRow(person("ア")) << QStringList { "ア" };
     QTest::newRow("quoted explanation keeps the next rows aligned")
         << encodeRow(person("ア", { { Field::setu, "a, b, c" } })) + encodeRow(person("イ"))
         << QStringList { "ア", "イ" };
@@ -54,8 +59,13 @@ void TestLoadlist::names()
     FixtureFolder folder;
     folder.writeBytes("ao.csv", bytes);
     RecordTable table;
-    QCOMPARE(loadlist("ao.csv", table, std::nullopt), expected);
-    QCOMPARE(loadlist("ao.csv", table, groupOfFile(u"tn.csv")->listedRows), expected);
+    QCOMPARE(loadlist("ao.csv", table, std::nullopt).toStringList(), expected);
+    QCOMPARE(loadlist("ao.csv", table, groupOfFile(u"tn.csv")->listedRows).toStringList(),
+             expected);
+    // The names of a spare list go; only its memory is used.
+    QCOMPARE(loadlist("ao.csv", table, std::nullopt, NameList(QStringList { "ス", "ペア", "" }))
+                     .toStringList(),
+             expected);
 }
 
 void TestLoadlist::rowLimits_data()
@@ -80,7 +90,7 @@ void TestLoadlist::rowLimits()
     folder.writeRows("tn.csv", numberedRows(rows, [](int i) { return "タ" + QString::number(i); }));
     RecordTable table;
     const RowLimit limit = capped ? groupOfFile(u"tn.csv")->listedRows : std::nullopt;
-    const QStringList names = loadlist("tn.csv", table, limit);
+    const QStringList names = loadlist("tn.csv", table, limit).toStringList();
     QCOMPARE(names.size(), listed);
     if (listed > 0) {
         QCOMPARE(names.first(), "タ1");
@@ -100,9 +110,9 @@ void TestLoadlist::eachCallReadsTheFileAgain()
     FixtureFolder folder;
     RecordTable table;
     folder.writeRows("ao.csv", { person("ア") });
-    QCOMPARE(loadlist("ao.csv", table, std::nullopt), QStringList { "ア" });
+    QCOMPARE(loadlist("ao.csv", table, std::nullopt).toStringList(), QStringList { "ア" });
     folder.writeRows("ao.csv", { person("イ"), person("ウ") });
-    QCOMPARE(loadlist("ao.csv", table, std::nullopt), (QStringList { "イ", "ウ" }));
+    QCOMPARE(loadlist("ao.csv", table, std::nullopt).toStringList(), (QStringList { "イ", "ウ" }));
 }
 
 QTEST_GUILESS_MAIN(TestLoadlist)
