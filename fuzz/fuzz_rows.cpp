@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     DataFile file(bytes);
     RecordTable table;
-    table.beginPass(file.sharedBytes());
+    table.beginPass();
     // A second cursor over the same bytes shows what the table keeps to itself.
     DataFile shadow(bytes);
     qsizetype counter = -1;

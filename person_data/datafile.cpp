@@ -56,9 +56,19 @@ bool DataFile::readMore()
     // Nothing before the cursor is needed again: those bytes make room for the next block.
     const qsizetype kept = m_bytes->size() - m_position;
     if (m_position > 0) {
-        char *data = m_bytes->data();
-        std::memmove(data, data + m_position, std::size_t(kept));
-        m_bytes->resize(kept);
+        const char *tail = m_bytes->constData() + m_position;
+        if (m_bytes.use_count() == 1) {
+            std::memmove(m_bytes->data(), tail, std::size_t(kept));
+            m_bytes->resize(kept);
+        } else {
+            // A reader still holds the row read last in these bytes: the rest moves to the
+            // other buffer, which nobody holds by now, and these stay as they are.
+            if (!m_otherBytes || m_otherBytes.use_count() > 1)
+                m_otherBytes = std::make_shared<QByteArray>();
+            m_otherBytes->resize(0);
+            m_otherBytes->append(tail, kept);
+            std::swap(m_bytes, m_otherBytes);
+        }
         m_bytesDropped += m_position;
         m_position = 0;
     }

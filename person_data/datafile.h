@@ -85,9 +85,10 @@ public:
     ~DataFile();
 
     // The bytes in which the row read last lies. Its items stay valid until the next row is
-    // read or the end-of-file test is made; then the bytes before the next row may be dropped.
+    // read or the end-of-file test is made, when the bytes before the next row make room for
+    // the next block; whoever holds the shared bytes keeps them unchanged.
     const QByteArray &bytes() const { return *m_bytes; }
-    std::shared_ptr<QByteArray> sharedBytes() const { return m_bytes; }
+    const std::shared_ptr<QByteArray> &sharedBytes() const { return m_bytes; }
 
     // Reads the whole file, for a reader that wants all its bytes at once; before any row.
     const QByteArray &readToEnd();
@@ -124,6 +125,7 @@ private:
 
     std::unique_ptr<QFile> m_file; // the rest of the file; none once it is all read
     std::shared_ptr<QByteArray> m_bytes;
+    std::shared_ptr<QByteArray> m_otherBytes; // the buffer before the last switch, if any
     qsizetype m_bytesDropped = 0; // bytes of the file before the first of m_bytes
     qsizetype m_position = 0;
     qsizetype m_line = 1;

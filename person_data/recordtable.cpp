@@ -2,9 +2,8 @@
 
 namespace taldoreth {
 
-void RecordTable::beginPass(std::shared_ptr<QByteArray> fileBytes)
+void RecordTable::beginPass()
 {
-    m_fileBytes = std::move(fileBytes);
     m_lastRow = -1;
     m_lastRowItems = {};
 }
@@ -20,10 +19,13 @@ QByteArray RecordTable::releaseBytes()
     return spare;
 }
 
-RowItems &RecordTable::rowToStore(qsizetype row)
+void RecordTable::storeNextRow(qsizetype row, DataFile &file)
 {
     m_lastRow = row;
-    return m_lastRowItems;
+    file.nextRowItems(m_lastRowItems);
+    // The bytes change only when a block is read, once in thousands of rows.
+    if (m_fileBytes != file.sharedBytes())
+        m_fileBytes = file.sharedBytes();
 }
 
 QString RecordTable::text(qsizetype row, Field field) const

@@ -19,15 +19,15 @@ namespace taldoreth {
 class RecordTable
 {
 public:
-    // A pass over a new file starts: the rows of the earlier pass are gone, since their items
-    // lay in bytes the table no longer has.
-    void beginPass(std::shared_ptr<QByteArray> fileBytes);
+    // A pass over a new file starts: the rows of the earlier pass are gone.
+    void beginPass();
     // The bytes of the last pass, for the next pass to reuse their memory, if nothing else
     // holds them. The table's rows are emptied.
     QByteArray releaseBytes();
 
-    // Makes `row` the highest index; the row read next is stored in the place returned.
-    RowItems &rowToStore(qsizetype row);
+    // Reads the file's next row into index `row`, which becomes the highest. The table holds
+    // the bytes the row lies in, so that the row stays readable while the file reads on.
+    void storeNextRow(qsizetype row, DataFile &file);
 
     qsizetype rowCount() const { return m_lastRow + 1; }
     QString text(qsizetype row, Field field) const;

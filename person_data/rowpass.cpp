@@ -7,7 +7,7 @@ namespace taldoreth {
 void readrow(DataFile &file, RecordTable &table, qsizetype &counter)
 {
     ++counter;
-    file.nextRowItems(table.rowToStore(counter));
+    table.storeNextRow(counter, file);
 }
 
 void readPass(const QString &path, RecordTable &table, qsizetype counterStart, RowLimit rowLimit,
@@ -16,7 +16,7 @@ void readPass(const QString &path, RecordTable &table, qsizetype counterStart, R
     std::optional<DataFile> file = DataFile::open(path, table.releaseBytes());
     if (!file)
         return;
-    table.beginPass(file->sharedBytes());
+    table.beginPass();
     qsizetype counter = counterStart;
     const qsizetype maxRows = rowLimit ? *rowLimit : std::numeric_limits<qsizetype>::max();
     for (qsizetype rowsRead = 0;; ++rowsRead) {

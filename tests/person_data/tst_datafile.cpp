@@ -37,7 +37,7 @@ Rows readRows(const QByteArray &bytes)
 Rows readRowsThroughTable(DataFile file)
 {
     RecordTable table;
-    table.beginPass(file.sharedBytes());
+    table.beginPass();
     qsizetype counter = -1;
     Rows rows;
     while (!file.atEnd()) {
